@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QShortcut>
@@ -56,9 +57,51 @@ void DialogWidget::paintEvent(QPaintEvent* event)
 void DialogWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     // A right-click on the background, a label or a group box: controls
-    // that have menus of their own keep them.
+    // that have menus of their own keep them. The keyboard's menu keys
+    // reach the buttons' key filter; what the window system makes of them
+    // here as well would open the menu a second time.
+    if (event->reason() != QContextMenuEvent::Mouse)
+        return;
     QWidget* child = childAt(event->pos());
     bool background = !child || qobject_cast<QLabel*>(child) || qobject_cast<QGroupBox*>(child);
     if (m_window && background)
         m_window->ShowSystemMenu(event->globalPos());
+}
+
+bool DialogWidget::focusNextPrevChild(bool next)
+{
+    if (m_window)
+        return m_window->Tab(next);
+    return QDialog::focusNextPrevChild(next);
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!m_window || !control || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            m_window->MoveInGroup(control, false);
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            m_window->MoveInGroup(control, true);
+            return true;
+        case Qt::Key_Menu:
+            m_window->ShowSystemMenuAt(control);
+            return true;
+        default:
+            break;
+        }
+    }
+    if (modifiers == Qt::ShiftModifier && key->key() == Qt::Key_F10) {
+        m_window->ShowSystemMenuAt(control);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }

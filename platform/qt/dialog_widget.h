@@ -25,6 +25,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Tab and Shift+Tab follow the template, not Qt's focus chain.
+    bool focusNextPrevChild(bool next) override;
+    // The keys of the buttons, which the dialog handles before them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     DialogWindow* m_window;

@@ -21,9 +21,7 @@ QRect PixelRect(const RECT& rect) { return QRect(rect.left, rect.top, rect.right
 
 Qt::FocusPolicy FocusPolicyFor(const ControlTemplate& control)
 {
-    if (control.controlClass == ControlClass::Static)
-        return Qt::NoFocus;
-    if (control.controlClass == ControlClass::Button && (control.style & BS_TYPEMASK) == BS_GROUPBOX)
+    if (!TakesFocus(control))
         return Qt::NoFocus;
     return (control.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
 }
@@ -138,6 +136,9 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control, WindowHandl
         button = push;
     }
     QObject::connect(button, &QAbstractButton::clicked, m_widget.get(), [this, &handle] { Clicked(handle); });
+    // The dialog sees the button's keys first: the arrows move within the
+    // group, Shift+F10 and the Menu key open the system menu.
+    button->installEventFilter(m_widget.get());
     return button;
 }
 
@@ -233,3 +234,47 @@ bool DialogWindow::Paint()
     m_handle.painting = false;
     return m_handle.defaultPaint;
 }
+
+std::vector<ControlState> DialogWindow::States() const
+{
+    std::vector<ControlState> states;
+    for (const auto& control : m_controlHandles) {
+        QWidget* widget = control->widget;
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        bool usable = widget && widget->isEnabled() && widget->isVisibleTo(m_widget.get());
+        states.push_back({ usable, button && button->isChecked() });
+    }
+    return states;
+}
+
+std::optional<size_t> DialogWindow::IndexOf(const QWidget* widget) const
+{
+    for (size_t i = 0; i < m_controlHandles.size(); ++i)
+        if (widget && m_controlHandles[i]->widget == widget)
+            return i;
+    return std::nullopt;
+}
+
+bool DialogWindow::Tab(bool forward)
+{
+    std::optional<size_t> next = NextTabStop(m_templateControls, States(), IndexOf(m_widget->focusWidget()), forward);
+    if (!next)
+        return false;
+    m_controlHandles[*next]->widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void DialogWindow::MoveInGroup(QWidget* control, bool forward)
+{
+    std::optional<size_t> from = IndexOf(control);
+    std::optional<size_t> next = from ? NextGroupItem(m_templateControls, States(), *from, forward) : std::nullopt;
+    if (!next)
+        return;
+    WindowHandle& target = *m_controlHandles[*next];
+    target.widget->setFocus(Qt::TabFocusReason);
+    if (IsRadioButton(target.control))
+        if (auto* radio = qobject_cast<QAbstractButton*>(target.widget.data()))
+            radio->click();
+}
+
+void DialogWindow::ShowSystemMenuAt(QWidget* control) { ShowSystemMenu(control->mapToGlobal(QPoint(0, control->height()))); }

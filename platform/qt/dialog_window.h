@@ -2,11 +2,13 @@
 // handles and CWnd objects of its controls, and its modal loop.
 #pragma once
 
+#include "platform/qt/dialog_navigation.h"
 #include "platform/qt/dialog_template.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/window_handle.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CDialog;
@@ -32,6 +34,14 @@ public:
     // exception of a handler is reported and the dialog goes on.
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void ShowSystemMenu(const QPoint& globalPosition);
+    // The system menu opened from the keyboard on `control`, below it.
+    void ShowSystemMenuAt(QWidget* control);
+    // Tab (`forward`) or Shift+Tab from the control with the focus; false
+    // when no control can take it.
+    bool Tab(bool forward);
+    // An arrow key on `control`: the focus goes round its group, and a
+    // radio button it reaches is clicked, as a mouse would.
+    void MoveInGroup(QWidget* control, bool forward);
     // Runs WM_PAINT; true when the widget is to paint itself as usual.
     bool Paint();
 
@@ -42,6 +52,8 @@ private:
     void Clicked(WindowHandle& control);
     QAbstractButton* ButtonOf(int id) const;
     void FocusFirstTabStop();
+    std::vector<ControlState> States() const;
+    std::optional<size_t> IndexOf(const QWidget* widget) const;
 
     CDialog& m_dialog;
     WindowHandle m_handle;

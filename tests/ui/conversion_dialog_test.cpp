@@ -87,6 +87,37 @@ TEST(ConversionDialog, ModeSwitchingKeepsTheOriginalNameWhileGreyed)
 
 // With names missing, Go answers with the command's own box, owned by the
 // dialog: the sign that Go ran. The dialog stays open.
+// Both modes from the keyboard: Tab enters the radio group at the selected
+// button, the arrow keys switch the mode as a click does.
+TEST(ConversionDialog, TheKeyboardSwitchesBetweenBothModes)
+{
+    RunApplication([](CConversionDialog& dialog) {
+        auto focusIs = [&](int id) { return QApplication::focusWidget() == ControlWidget(dialog, id); };
+        PressKey(Qt::Key_Tab);
+        PressKey(Qt::Key_Tab);
+        ASSERT_TRUE(focusIs(IDC_LIBRARY_TO_BITMAP));
+
+        PressKey(Qt::Key_Down);
+        EXPECT_TRUE(focusIs(IDC_BITMAP_TO_LIBRARY));
+        EXPECT_TRUE(IsChecked(dialog, IDC_BITMAP_TO_LIBRARY));
+        EXPECT_EQ(dialog.m_nConvType, 1);
+        for (int id : { IDC_ORIGINAL_LABEL, IDC_ORIGINAL_FILE, IDC_BROWSE_ORIGINAL })
+            EXPECT_TRUE(IsEnabled(dialog, id)) << id;
+
+        PressKey(Qt::Key_Tab);
+        EXPECT_TRUE(focusIs(IDC_INPUT_FILE));
+        PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(focusIs(IDC_BITMAP_TO_LIBRARY));
+
+        PressKey(Qt::Key_Up);
+        EXPECT_TRUE(focusIs(IDC_LIBRARY_TO_BITMAP));
+        EXPECT_FALSE(IsChecked(dialog, IDC_BITMAP_TO_LIBRARY));
+        EXPECT_EQ(dialog.m_nConvType, 0);
+        for (int id : { IDC_ORIGINAL_LABEL, IDC_ORIGINAL_FILE, IDC_BROWSE_ORIGINAL })
+            EXPECT_FALSE(IsEnabled(dialog, id)) << id;
+    });
+}
+
 TEST(ConversionDialog, EnterInEachEditRunsGo)
 {
     RunApplication([](CConversionDialog& dialog) {

@@ -15,6 +15,8 @@ BEGIN_MESSAGE_MAP(TestDialog, CDialog)
     ON_EN_SETFOCUS(kSecondEdit, &TestDialog::OnSecondSetFocus)
     ON_EN_KILLFOCUS(kSecondEdit, &TestDialog::OnSecondKillFocus)
     ON_BN_CLICKED(kActionButton, &TestDialog::OnAction)
+    ON_BN_CLICKED(kRadioA, &TestDialog::OnRadioA)
+    ON_BN_CLICKED(kRadioB, &TestDialog::OnRadioB)
 END_MESSAGE_MAP()
 
 DialogTemplate TestDialogTemplate()

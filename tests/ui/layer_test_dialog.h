@@ -45,6 +45,8 @@ protected:
     void OnSecondSetFocus() { log.push_back("setfocus second"); }
     void OnSecondKillFocus() { log.push_back("killfocus second"); }
     void OnAction();
+    void OnRadioA() { log.push_back("clicked A"); }
+    void OnRadioB() { log.push_back("clicked B"); }
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,6 +1,7 @@
 // The system menu the layer keeps: its standard items, what a program
-// appends, and the popup that Alt+Space and a right-click on the
-// background open, whose commands arrive as WM_SYSCOMMAND.
+// appends, and the popup that Alt+Space, Shift+F10 or the Menu key on a
+// button, and a right-click on the background open, whose commands arrive
+// as WM_SYSCOMMAND.
 #include "platform/qt/cmenu.h"
 #include "tests/ui/layer_test_dialog.h"
 #include "tests/ui/modal_helpers.h"
@@ -64,6 +65,42 @@ TEST(SystemMenu, AltSpaceShowsTheStandardItemsAndTheAppendedOnes)
         QStringList seen = ChooseFromPopup([&] { QTest::keyClick(ControlWidget(dialog, kFirstEdit), Qt::Key_Space, Qt::AltModifier); }, "&Appended");
         EXPECT_EQ(seen, (QStringList { "&Move", "-", "&Close", "-", "&Appended" }));
         EXPECT_TRUE(Logged(dialog, "syscommand " + std::to_string(kAppendedCommand)));
+    });
+}
+
+// Window managers keep Alt+Space for their own menu; Shift+F10 and the
+// Menu key open ours from a button or a radio button.
+TEST(SystemMenu, ShiftF10AndTheMenuKeyOpenItFromButtonsButNotFromAnEdit)
+{
+    struct Case {
+        int control;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } cases[] = {
+        { IDOK, Qt::Key_F10, Qt::ShiftModifier, true },
+        { kRadioA, Qt::Key_F10, Qt::ShiftModifier, true },
+        { IDCANCEL, Qt::Key_Menu, Qt::NoModifier, true },
+        { kRadioB, Qt::Key_Menu, Qt::NoModifier, true },
+        { kFirstEdit, Qt::Key_F10, Qt::ShiftModifier, false },
+        { kFirstEdit, Qt::Key_Menu, Qt::NoModifier, false },
+    };
+    LayerResources resources;
+    TestDialog dialog;
+    RunDialog(dialog, [&] {
+        dialog.GetSystemMenu(FALSE)->AppendMenu(MF_STRING, kAppendedCommand, "&Appended");
+        for (const Case& c : cases) {
+            dialog.log.clear();
+            ControlWidget(dialog, c.control)->setFocus();
+            QStringList seen = ChooseFromPopup([&] {
+                QTest::keyClick(ControlWidget(dialog, c.control), c.key, c.modifiers);
+                QTest::qWait(50);
+            }, "&Appended");
+            std::string name = std::to_string(c.control) + " key " + std::to_string(c.key);
+            EXPECT_EQ(seen.contains("&Appended"), c.opens) << name;
+            EXPECT_EQ(Logged(dialog, "syscommand " + std::to_string(kAppendedCommand)), c.opens) << name;
+            EXPECT_TRUE(WidgetOf(dialog)->isVisible()) << name;
+        }
     });
 }
 
