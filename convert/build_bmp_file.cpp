@@ -33,11 +33,17 @@ void ComposeHeaders(const IconImage& first, const StripLayout& layout, unsigned 
 
 // Every icon's rows, in icon order, each at the start of a strip row. The
 // rest of a narrower icon's strip rows stays zero, so that one library
-// always gives the same strip.
+// always gives the same strip. An icon of width 0 takes its rows all the
+// same; they hold no bytes, so the destination moves past them at once,
+// whatever their number.
 void CopyRows(const std::vector<IconImage>& icons, const StripLayout& layout, unsigned char* strip)
 {
     unsigned char* destination = strip + layout.rowsOffset;
     for (const IconImage& icon : icons) {
+        if (icon.rowLength == 0) {
+            destination += layout.width * icon.height;
+            continue;
+        }
         const unsigned char* source = icon.rows;
         for (std::uint32_t row = 0; row < icon.height; ++row) {
             std::memcpy(destination, source, icon.rowLength);
@@ -59,10 +65,14 @@ int CIconLibraryFile::BuildBmpFile(const char* outputName)
     if (!DescribeLoadedIcons(*this, icons))
         return 0;
     StripLayout layout {};
-    if (!MeasureStrip(icons, layout)) {
-        // A strip without rows could not be converted back.
-        ShowWarning(layout.height == 0 ? "The icons of this library hold no pixels.  Unable to convert."
-                                       : "The icons of this library are too large for one strip bitmap.  Unable to convert.");
+    switch (MeasureStrip(icons, layout)) {
+    case StripMeasure::Fits:
+        break;
+    case StripMeasure::NoPixels:
+        ShowWarning("The icons of this library hold no pixels.  Unable to convert.");
+        return 0;
+    case StripMeasure::TooLarge:
+        ShowWarning("The icons of this library are too large for one strip bitmap.  Unable to convert.");
         return 0;
     }
 

@@ -16,10 +16,8 @@ struct IconImage {
     const unsigned char* colorTable;
     std::uint32_t paletteBytes;
     unsigned char* rows;
-    // biWidth rounded up to a multiple of 4, and the rows stored. An icon
-    // without pixels (width 0 or height 0) has 0 for both: it takes no strip
-    // rows and does not widen the strip, so that a size no pixel backs
-    // cannot make the strip large.
+    // biWidth rounded up to a multiple of 4, and the rows stored. An icon of
+    // width 0 still takes its rows of the strip, each of 0 bytes.
     std::uint32_t rowLength;
     std::uint32_t height;
 };

@@ -1,5 +1,6 @@
-// The measurements of the strip bitmap that a library's icons make: one
-// 8-bit BMP whose rows are all icons' rows, icon after icon.
+// The measurements of a strip bitmap: of the one a library's icons make (an
+// 8-bit BMP whose rows are all icons' rows, icon after icon), and of one
+// read back.
 #pragma once
 
 #include "convert/icon_image.h"
@@ -11,10 +12,10 @@
 namespace conversion {
 
 struct StripLayout {
-    std::uint64_t width;        // W: the widest icon's row length
-    std::uint64_t height;       // H: the icons' heights added up
+    std::uint64_t width;        // W: the row length in bytes, a multiple of 4
+    std::uint64_t height;       // H: the rows stored
     std::uint64_t imageBytes;   // S: W x H at 8 bits per pixel
-    std::uint64_t paletteBytes; // P: the first icon's colour table
+    std::uint64_t paletteBytes; // P: the colour table
     std::uint64_t rowsOffset;   // 14 + 40 + P
     std::uint64_t fileBytes;    // the whole strip file
 };
@@ -28,9 +29,19 @@ inline constexpr std::uint64_t kLargestStripFileBytes = UINT32_MAX;
 inline constexpr std::uint64_t kStripBytesPerIconByte = 16;
 inline constexpr std::uint64_t kStripAllowance = std::uint64_t(16) << 20;
 
-// Measures the strip in 64-bit arithmetic. Returns false when it would hold
-// no rows, when its width, height or file size cannot be stored in the
-// strip's header fields, or when it is out of proportion to the icons.
-bool MeasureStrip(const std::vector<IconImage>& icons, StripLayout& layout);
+// The figures of an 8-bit strip `width` pixels wide with `height` rows and
+// a colour table of `paletteBytes`.
+StripLayout LayoutOf(std::uint64_t width, std::uint64_t height, std::uint64_t paletteBytes);
+
+enum class StripMeasure {
+    Fits,
+    NoPixels, // no icon's rows hold a byte
+    TooLarge, // beyond the header fields, or out of proportion to the icons
+};
+
+// Measures the strip the icons make, in 64-bit arithmetic: W is the widest
+// icon's row length, H the icons' heights added up, whether or not an icon's
+// rows hold any bytes. `layout` holds the figures whatever the result.
+StripMeasure MeasureStrip(const std::vector<IconImage>& icons, StripLayout& layout);
 
 } // namespace conversion

@@ -114,17 +114,35 @@ TEST_F(BuildBmpFileTest, SingleIconOfWidthMultipleOfFourIsCopiedAsIs)
     EXPECT_EQ(strip.size(), 54u + 64u + 140u);
 }
 
-TEST_F(BuildBmpFileTest, IconsWithoutPixelsNeitherWidenNorLengthenTheStrip)
+TEST_F(BuildBmpFileTest, IconsWithoutPixelsTakeTheirPlaceInTheStrip)
 {
-    // Height 0 keeps its width out of the strip, width 0 its rows: no
-    // pixel backs either size, so neither may make the strip larger.
-    Load(LibraryBuilder().Icons({ { .width = 40, .height = 0 }, { .width = 0, .height = 1000000 }, { .width = 8, .height = 3 } }).Build());
+    // Height 0 still widens the strip, width 0 still takes its rows: the
+    // third icon's rows lie above the second icon's five empty ones.
+    LibraryImage image = LibraryBuilder().Icons({ { .width = 40, .height = 0 }, { .width = 0, .height = 5 }, { .width = 8, .height = 3 } }).Build();
+    Load(image);
     ASSERT_EQ(Build(), 1);
     std::vector<std::uint8_t> strip = Strip();
     auto info = Field<BITMAPINFOHEADER>(strip, 14);
-    EXPECT_EQ(info.biWidth, 8);
-    EXPECT_EQ(info.biHeight, 3);
-    EXPECT_EQ(strip.size(), 54u + 1024u + 24u);
+    EXPECT_EQ(info.biWidth, 40);
+    EXPECT_EQ(info.biHeight, 8);
+    ASSERT_EQ(strip.size(), 54u + 1024u + 40u * 8u);
+    std::vector<std::uint8_t> rows(strip.begin() + 54 + 1024, strip.end());
+    std::vector<std::uint8_t> expected(40 * 8, 0);
+    std::vector<std::uint8_t> third = image.RowsOf(2);
+    for (std::size_t row = 0; row < 3; ++row)
+        std::copy_n(third.begin() + std::ptrdiff_t(row * 8), 8, expected.begin() + std::ptrdiff_t((5 + row) * 40));
+    EXPECT_EQ(rows, expected);
+}
+
+TEST_F(BuildBmpFileTest, ManyEmptyRowsCostNeitherMemoryNorTime)
+{
+    // A million rows of 0 bytes under one row of 4: a strip of 4 MB, which
+    // is written without a step per empty row.
+    Load(LibraryBuilder().Icons({ { .width = 0, .height = 1000000 }, { .width = 4, .height = 1 } }).Build());
+    ASSERT_EQ(Build(), 1);
+    std::vector<std::uint8_t> strip = Strip();
+    EXPECT_EQ(Field<BITMAPINFOHEADER>(strip, 14).biHeight, 1000001);
+    EXPECT_EQ(strip.size(), 54u + 1024u + 4u * 1000001u);
 }
 
 TEST_F(BuildBmpFileTest, StripTooLargeIsRefusedBeforeTheOutputIsTouched)

@@ -45,9 +45,15 @@ struct StripImage {
     void Save(const std::string& name) const { WriteFileBytes(name, bytes); }
 };
 
-// An 8-bit bottom-up strip whose colour table and pixels follow a pattern
-// that no library of the builder has.
-StripImage PatternStrip(std::int32_t width, std::int32_t height, std::uint32_t clrUsed = 0)
+// The colour table of the first icon of ThreeIcons(): a strip that carries
+// it is read by index.
+std::vector<std::uint8_t> FirstIconsTable() { return PaletteFor({ .paletteSeed = 1 }); }
+
+// An 8-bit bottom-up strip whose pixels follow a pattern that no library of
+// the builder has, with the colour table `table` (its first entries, when
+// `clrUsed` asks for fewer).
+StripImage PatternStrip(std::int32_t width, std::int32_t height, std::uint32_t clrUsed = 0,
+    const std::vector<std::uint8_t>& table = FirstIconsTable())
 {
     StripImage strip;
     std::size_t entries = clrUsed != 0 ? clrUsed : 256;
@@ -69,12 +75,25 @@ StripImage PatternStrip(std::int32_t width, std::int32_t height, std::uint32_t c
     info.biCompression = BI_RGB;
     info.biSizeImage = static_cast<std::uint32_t>(pixelBytes);
     info.biClrUsed = clrUsed;
-    for (std::size_t i = 54; i < strip.rowsOffset; ++i)
-        strip.bytes[i] = static_cast<std::uint8_t>(0xFF - i);
+    std::copy_n(table.begin(), std::min(table.size(), strip.rowsOffset - 54), strip.bytes.begin() + 54);
     for (std::size_t row = 0; row < static_cast<std::size_t>(height); ++row)
         for (std::size_t column = 0; column < strip.rowLength; ++column)
             strip.Pixel(row, column) = static_cast<std::uint8_t>(0x80 ^ (row * 11 + column * 5));
     return strip;
+}
+
+// The rows icon i stores, also when they hold no bytes.
+std::size_t HeightOf(const LibraryImage& image, std::size_t i)
+{
+    BITMAPINFOHEADER info;
+    std::memcpy(&info, image.bytes.data() + image.icons.at(i).bitmapOffset + 14, sizeof(info));
+    return info.biHeight > 0 ? static_cast<std::size_t>(std::int32_t(info.biHeight)) : 0;
+}
+
+std::vector<std::uint8_t> TableOfFirstIcon(const LibraryImage& image)
+{
+    auto start = image.bytes.begin() + std::ptrdiff_t(image.icons.at(0).bitmapOffset + 14 + 40);
+    return { start, image.bytes.begin() + std::ptrdiff_t(image.icons.at(0).rowsOffset) };
 }
 
 // The stored strip row where icon `icon`'s rows begin: icon 0 takes the
@@ -83,7 +102,7 @@ std::size_t FirstStripRowOf(const LibraryImage& image, std::size_t icon)
 {
     std::size_t row = 0;
     for (std::size_t i = 0; i < icon; ++i)
-        row += image.RowsOf(i).size() / image.icons[i].rowBytes;
+        row += HeightOf(image, i);
     return row;
 }
 
@@ -94,16 +113,14 @@ StripImage StripOf(const LibraryImage& image, std::int32_t extraWidth = 0, std::
 {
     std::int32_t width = 0, height = 0;
     for (std::size_t i = 0; i < image.icons.size(); ++i) {
-        auto rows = std::int32_t(image.RowsOf(i).size() / image.icons[i].rowBytes);
-        if (rows > 0) // an icon without rows needs no strip width
-            width = std::max(width, std::int32_t(image.icons[i].rowBytes));
-        height += rows;
+        width = std::max(width, std::int32_t(image.icons[i].rowBytes));
+        height += std::int32_t(HeightOf(image, i));
     }
-    StripImage strip = PatternStrip(width + extraWidth, height + extraRows);
+    StripImage strip = PatternStrip(width + extraWidth, height + extraRows, 0, TableOfFirstIcon(image));
     for (std::size_t i = 0; i < image.icons.size(); ++i) {
         std::vector<std::uint8_t> rows = image.RowsOf(i);
         std::size_t length = image.icons[i].rowBytes;
-        for (std::size_t row = 0; row < rows.size() / length; ++row)
+        for (std::size_t row = 0; row < HeightOf(image, i); ++row)
             std::copy_n(rows.begin() + std::ptrdiff_t(row * length), length, &strip.Pixel(FirstStripRowOf(image, i) + row, 0));
     }
     return strip;
@@ -116,8 +133,7 @@ std::vector<std::uint8_t> Patched(const LibraryImage& image, const StripImage& s
     std::vector<std::uint8_t> result = image.bytes;
     for (std::size_t i = 0; i < std::min(icons, image.icons.size()); ++i) {
         const IconLayout& layout = image.icons[i];
-        std::size_t rows = image.RowsOf(i).size() / layout.rowBytes;
-        for (std::size_t row = 0; row < rows; ++row)
+        for (std::size_t row = 0; row < HeightOf(image, i); ++row)
             for (std::size_t column = 0; column < layout.rowBytes; ++column)
                 result[layout.rowsOffset + row * layout.rowBytes + column] = strip.Pixel(FirstStripRowOf(image, i) + row, column);
     }
@@ -278,26 +294,25 @@ const FittingStripCase kFittingStrips[] = {
             s.Info().biWidth = 29;
             return s;
         } },
-    // Every icon keeps its own colour table, whatever the strip's says.
-    { "OtherColourTable", ThreeIcons,
-        [](const LibraryImage& l) {
-            StripImage s = StripOf(l);
-            std::fill(s.bytes.begin() + 54, s.bytes.begin() + std::ptrdiff_t(s.rowsOffset), 0xFF);
-            return s;
-        } },
     // Rows follow the strip's own colour table, whatever bfOffBits and
     // bfSize claim.
-    { "ShortColourTableAndMisleadingFileHeader", ThreeIcons,
+    { "MisleadingFileHeader", ThreeIcons,
         [](const LibraryImage& l) {
-            StripImage full = StripOf(l);
-            StripImage s = PatternStrip(32, 43, 2);
-            std::copy(full.bytes.begin() + std::ptrdiff_t(full.rowsOffset), full.bytes.end(), s.bytes.begin() + std::ptrdiff_t(s.rowsOffset));
-            s.FileHeader().bfOffBits = 1078;
+            StripImage s = StripOf(l);
+            s.FileHeader().bfOffBits = 54;
             s.FileHeader().bfSize = 7;
             return s;
         } },
-    // An icon of height 0 takes no rows, so its width does not matter.
-    { "IconOfHeightZeroWiderThanTheStrip",
+    // The fourth byte of a colour-table entry means nothing.
+    { "FourthBytesOfTheTableChanged", ThreeIcons,
+        [](const LibraryImage& l) {
+            StripImage s = StripOf(l);
+            for (std::size_t i = 54 + 3; i < s.rowsOffset; i += 4)
+                s.bytes[i] = 0x42;
+            return s;
+        } },
+    // An icon of height 0 takes no rows, but widens the strip.
+    { "IconOfHeightZeroWiderThanTheOthers",
         [] { return LibraryBuilder().Icon({ .width = 16, .height = 4 }).Icon({ .width = 40, .height = 0 }).Icon({ .width = 8, .height = 4, .pixelSeed = 3 }).Build(); },
         [](const LibraryImage& l) { return StripOf(l); } },
 };
@@ -499,6 +514,165 @@ TEST_P(CompleteCopyTest, ShowsItsMessageAndLeavesTheCompleteCopy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Failures, CompleteCopyTest, ::testing::ValuesIn(kCompleteCopies), [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BuildIcoFileTest, IconOfWidthZeroTakesItsRowsOfTheStrip)
+{
+    // Icon 1 takes stored rows 4-6 with 0 bytes each, so icon 2 takes 7-10.
+    LibraryImage image = LibraryBuilder()
+                             .Icon({ .width = 8, .height = 4, .paletteSeed = 1 })
+                             .Icon({ .width = 0, .height = 3, .paletteSeed = 1 })
+                             .Icon({ .width = 8, .height = 4, .paletteSeed = 1, .pixelSeed = 3 })
+                             .Build();
+    StripImage strip = PatternStrip(8, 11);
+    std::vector<std::uint8_t> expected = Patched(image, strip);
+    ASSERT_NE(expected, image.bytes);
+
+    EXPECT_EQ(Convert(image, strip), 1);
+    ExpectOnly("Conversion complete.", MB_OK);
+    EXPECT_EQ(ReadFileBytes(outputPath), expected);
+}
+
+// Every pixel of the icons' parts of a strip: the icon, its row, the column
+// and the strip's stored row.
+template<typename Visit>
+void ForEachIconPixel(const LibraryImage& image, Visit visit)
+{
+    for (std::size_t i = 0; i < image.icons.size(); ++i)
+        for (std::size_t row = 0; row < HeightOf(image, i); ++row)
+            for (std::size_t column = 0; column < image.icons[i].rowBytes; ++column)
+                visit(i, row, column, FirstStripRowOf(image, i) + row);
+}
+
+// How many icon pixels of `strip` hold `index`, and the first of them from
+// the picture's top-left corner, as the refusal names them.
+std::string MissingColourText(const LibraryImage& image, const StripImage& strip, std::function<bool(std::uint8_t)> missing)
+{
+    std::size_t count = 0, firstX = 0, firstY = SIZE_MAX;
+    const auto height = static_cast<std::size_t>(std::int32_t(const_cast<StripImage&>(strip).Info().biHeight));
+    ForEachIconPixel(image, [&](std::size_t, std::size_t, std::size_t column, std::size_t storedRow) {
+        if (!missing(strip.Pixel(storedRow, column)))
+            return;
+        ++count;
+        std::size_t y = height - 1 - storedRow;
+        if (y < firstY || (y == firstY && column < firstX)) {
+            firstX = column;
+            firstY = y;
+        }
+    });
+    return "Bitmap file has " + std::to_string(count) + " pixels in colours that the icons' colour table does not hold, the first at x = "
+        + std::to_string(firstX) + ", y = " + std::to_string(firstY) + " (from the top-left corner, counting from 0).  Unable to convert.";
+}
+
+void SetTableEntry(StripImage& strip, std::size_t index, std::uint8_t blue, std::uint8_t green, std::uint8_t red)
+{
+    strip.bytes.at(54 + 4 * index) = blue;
+    strip.bytes.at(54 + 4 * index + 1) = green;
+    strip.bytes.at(54 + 4 * index + 2) = red;
+}
+
+// A paint program that rearranges the colour table renumbers the pixels: the
+// strip is then read by colour. Its first icon's table repeats every 64
+// entries, so a colour's first index is its index modulo 64.
+TEST_F(BuildIcoFileTest, RearrangedColourTableIsReadByColour)
+{
+    LibraryImage image = ThreeIcons();
+    StripImage strip = StripOf(image);
+    std::vector<std::uint8_t> table = TableOfFirstIcon(image);
+    for (std::size_t index = 0; index < 256; ++index)
+        SetTableEntry(strip, 255 - index, table[4 * index], table[4 * index + 1], table[4 * index + 2]);
+    for (std::size_t at = strip.rowsOffset; at < strip.bytes.size(); ++at)
+        strip.bytes[at] = static_cast<std::uint8_t>(255 - strip.bytes[at]);
+    // Two pixels painted: one in the colour it had (under another index),
+    // one in the colour of index 70, whose first index is 6.
+    std::vector<std::uint8_t> expected = image.bytes;
+    std::uint8_t& same = strip.Pixel(FirstStripRowOf(image, 1) + 2, 3);
+    same = static_cast<std::uint8_t>(same < 128 ? same + 64 : same - 64);
+    strip.Pixel(FirstStripRowOf(image, 2) + 1, 4) = 255 - 70;
+    expected[image.icons[2].rowsOffset + 1 * image.icons[2].rowBytes + 4] = 6;
+
+    EXPECT_EQ(Convert(image, strip), 1);
+    ExpectOnly("Conversion complete.", MB_OK);
+    EXPECT_EQ(ReadFileBytes(outputPath), expected);
+}
+
+struct ColourTableCase {
+    const char* name;
+    // Changes the strip of ThreeIcons() made with the first icon's table.
+    std::function<void(StripImage&, const LibraryImage&)> edit;
+    // The icons' bytes, or the refusal, that `strip` gives.
+    std::function<std::vector<std::uint8_t>(const StripImage&, const LibraryImage&)> expected;
+    std::function<std::string(const StripImage&, const LibraryImage&)> refusal;
+};
+
+void PrintTo(const ColourTableCase& c, std::ostream* out) { *out << c.name; }
+
+// The strip's pixels with index `from` counted as `to`.
+std::vector<std::uint8_t> PatchedWithIndex(const StripImage& strip, const LibraryImage& image, std::uint8_t from, std::uint8_t to)
+{
+    StripImage renamed = strip;
+    for (std::size_t at = renamed.rowsOffset; at < renamed.bytes.size(); ++at)
+        if (renamed.bytes[at] == from)
+            renamed.bytes[at] = to;
+    return Patched(image, renamed);
+}
+
+const ColourTableCase kColourTables[] = {
+    // An entry only pixels outside the icons' parts use may change: the
+    // table is kept, and the rows are taken byte for byte.
+    { "EntryUsedOutsideTheIconsChanged",
+        [](StripImage& s, const LibraryImage& l) {
+            ForEachIconPixel(l, [&](std::size_t, std::size_t, std::size_t column, std::size_t storedRow) {
+                if (s.Pixel(storedRow, column) == 255)
+                    s.Pixel(storedRow, column) = 191; // the same colour
+            });
+            s.Pixel(42, 20) = 255;
+            SetTableEntry(s, 255, 1, 2, 3);
+        },
+        [](const StripImage& s, const LibraryImage& l) { return Patched(l, s); }, nullptr },
+    // A used entry changed to another colour of the table: its pixels take
+    // that colour's first index.
+    { "UsedEntryChangedToAnotherColourOfTheTable",
+        [](StripImage& s, const LibraryImage& l) {
+            std::vector<std::uint8_t> table = TableOfFirstIcon(l);
+            SetTableEntry(s, 5, table[4 * 100], table[4 * 100 + 1], table[4 * 100 + 2]);
+        },
+        [](const StripImage& s, const LibraryImage& l) { return PatchedWithIndex(s, l, 5, 100 % 64); }, nullptr },
+    { "UsedEntryChangedToAColourNotInTheTable", [](StripImage& s, const LibraryImage&) { SetTableEntry(s, 5, 1, 2, 3); }, nullptr,
+        [](const StripImage& s, const LibraryImage& l) { return MissingColourText(l, s, [](std::uint8_t index) { return index == 5; }); } },
+    // Indices beyond the strip's table have no colour at all.
+    { "TableShorterThanTheIndicesUsed",
+        [](StripImage& s, const LibraryImage& l) {
+            StripImage shorter = PatternStrip(32, 43, 200, TableOfFirstIcon(l));
+            std::copy(s.bytes.begin() + std::ptrdiff_t(s.rowsOffset), s.bytes.end(), shorter.bytes.begin() + std::ptrdiff_t(shorter.rowsOffset));
+            s = shorter;
+        },
+        nullptr,
+        [](const StripImage& s, const LibraryImage& l) { return MissingColourText(l, s, [](std::uint8_t index) { return index >= 200; }); } },
+};
+
+class ColourTableTest : public BuildIcoFileTest, public ::testing::WithParamInterface<ColourTableCase> { };
+
+TEST_P(ColourTableTest, TakesTheColoursTheStripShowsOrRefusesLeavingTheCopy)
+{
+    const ColourTableCase& c = GetParam();
+    LibraryImage image = ThreeIcons();
+    StripImage strip = StripOf(image);
+    c.edit(strip, image);
+    int result = Convert(image, strip);
+    if (c.refusal) {
+        ExpectFailed(result);
+        ExpectOnly(c.refusal(strip, image));
+        EXPECT_EQ(ReadFileBytes(outputPath), image.bytes);
+    } else {
+        EXPECT_EQ(result, 1);
+        ExpectOnly("Conversion complete.", MB_OK);
+        std::vector<std::uint8_t> expected = c.expected(strip, image);
+        EXPECT_NE(expected, image.bytes);
+        EXPECT_EQ(ReadFileBytes(outputPath), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, ColourTableTest, ::testing::ValuesIn(kColourTables), [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BuildIcoFileTest, NoToTheOverwriteQuestionLeavesTheOutputAsItWas)
 {

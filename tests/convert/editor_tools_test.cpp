@@ -106,6 +106,10 @@ protected:
     std::string outputPath = dir.File("new.ico");
 };
 
+// Pillow paints palette indices; with the palette reversed and every pixel
+// renumbered, the strip looks the same but its indices do not: it is then
+// read by colour, and a painted colour takes the first index of the icons'
+// table with that colour (the builder's tables repeat every 64 entries).
 TEST_F(EditorToolsTest, PixelsEditedWithPillowChangeExactlyThoseIconPixels)
 {
     std::string python = PythonWithPillow();
@@ -127,34 +131,40 @@ TEST_F(EditorToolsTest, PixelsEditedWithPillowChangeExactlyThoseIconPixels)
         { 20, 10, 1, 8, false },
         { 9, 1, 2, 1, false },
     };
-    std::string command = python + " " + Quoted(script.string()) + " " + Quoted(stripPath) + " " + Quoted(dir.File("edited.bmp")) + " --invert-palette";
-    std::vector<std::uint8_t> expected = image.bytes;
-    for (const Edit& edit : edits) {
-        const IconLayout& icon = image.icons[edit.icon];
-        std::size_t at = icon.rowsOffset + edit.row * icon.rowBytes + std::size_t(edit.x);
-        auto index = static_cast<std::uint8_t>(edit.lands ? image.bytes[at] ^ 0x5A : 0x77);
-        if (edit.lands)
-            expected[at] = index;
-        command += " " + std::to_string(edit.x) + "," + std::to_string(edit.y) + "," + std::to_string(index);
+    for (bool reversed : { false, true }) {
+        SCOPED_TRACE(reversed ? "palette reversed" : "palette kept");
+        messages.Clear();
+        fs::remove(outputPath);
+        std::string command = python + " " + Quoted(script.string()) + " " + Quoted(stripPath) + " " + Quoted(dir.File("edited.bmp"))
+            + (reversed ? " --reverse-palette" : "");
+        std::vector<std::uint8_t> expected = image.bytes;
+        for (const Edit& edit : edits) {
+            const IconLayout& icon = image.icons[edit.icon];
+            std::size_t at = icon.rowsOffset + edit.row * icon.rowBytes + std::size_t(edit.x);
+            auto index = static_cast<std::uint8_t>(edit.lands ? image.bytes[at] ^ 0x5A : 0x77);
+            if (edit.lands)
+                expected[at] = reversed ? index % 64 : index;
+            command += " " + std::to_string(edit.x) + "," + std::to_string(edit.y) + "," + std::to_string(index);
+        }
+        std::string printed;
+        ASSERT_EQ(RunShell(command, printed), 0) << command << "\n" << printed;
+
+        // Pillow keeps the form the utility reads back: 40-byte header, 8 bits.
+        BITMAPINFOHEADER saved = InfoHeaderOfFile(ReadFileBytes(dir.File("edited.bmp")));
+        EXPECT_EQ(saved.biSize, 40u);
+        EXPECT_EQ(saved.biBitCount, 8u);
+
+        EXPECT_EQ(ConvertBack(dir.File("edited.bmp")), ConversionOutcome::Written);
+        ExpectOnly("Conversion complete.", MB_OK);
+        std::vector<std::uint8_t> output = ReadFileBytes(outputPath);
+        ASSERT_EQ(output.size(), image.bytes.size());
+        std::size_t changed = 0;
+        for (std::size_t i = 0; i < output.size(); ++i)
+            changed += output[i] != image.bytes[i];
+        EXPECT_EQ(changed, 4u);
+        // The strip's palette reached no icon's colour table either.
+        EXPECT_EQ(output, expected);
     }
-    std::string printed;
-    ASSERT_EQ(RunShell(command, printed), 0) << command << "\n" << printed;
-
-    // Pillow keeps the form the utility reads back: 40-byte header, 8 bits.
-    BITMAPINFOHEADER saved = InfoHeaderOfFile(ReadFileBytes(dir.File("edited.bmp")));
-    EXPECT_EQ(saved.biSize, 40u);
-    EXPECT_EQ(saved.biBitCount, 8u);
-
-    EXPECT_EQ(ConvertBack(dir.File("edited.bmp")), ConversionOutcome::Written);
-    ExpectOnly("Conversion complete.", MB_OK);
-    std::vector<std::uint8_t> output = ReadFileBytes(outputPath);
-    ASSERT_EQ(output.size(), image.bytes.size());
-    std::size_t changed = 0;
-    for (std::size_t i = 0; i < output.size(); ++i)
-        changed += output[i] != image.bytes[i];
-    EXPECT_EQ(changed, 4u);
-    // The inverted palette reached no icon's colour table either.
-    EXPECT_EQ(output, expected);
 }
 
 TEST_F(EditorToolsTest, ImageMagicksDefaultBmpIsRefusedAndLeavesTheCompleteCopy)

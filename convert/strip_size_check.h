@@ -1,0 +1,15 @@
+// Whether a picture read back is large enough to give every icon its rows.
+#pragma once
+
+#include "convert/strip_layout.h"
+#include "convert/strip_refusal.h"
+
+// The conversions' own helpers, kept apart from the names of other layers.
+namespace conversion {
+
+// A picture `width` pixels wide (its row length, for a strip read byte for
+// byte) and `height` rows high must be at least as wide and as tall as the
+// strip `needed` that the library makes. Narrower comes first.
+StripRefusal CheckStripSize(std::uint64_t width, std::uint64_t height, const StripLayout& needed);
+
+} // namespace conversion
