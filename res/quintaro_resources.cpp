@@ -1,6 +1,7 @@
 #include "res/quintaro_resources.h"
 #include "res/app_icon.h"
 #include "res/dialog_templates.h"
+#include "res/help_text.h"
 #include "res/resource.h"
 
 const std::map<UINT, CString>& QuintaroResourceModule::Strings()
@@ -30,6 +31,8 @@ const CString* QuintaroResourceModule::FindString(UINT id) const
 }
 
 const IconResource* QuintaroResourceModule::FindIcon(UINT id) const { return id == IDI_APP_ICON ? &ApplicationIcon() : nullptr; }
+
+const HelpResource* QuintaroResourceModule::FindHelp() const { return &DialogHelp(); }
 
 const ResourceModule& QuintaroResources()
 {

@@ -11,6 +11,7 @@ public:
     const DialogTemplate* FindDialog(UINT id) const override;
     const CString* FindString(UINT id) const override;
     const IconResource* FindIcon(UINT id) const override;
+    const HelpResource* FindHelp() const override;
 
     // The string table, id to text.
     static const std::map<UINT, CString>& Strings();

@@ -18,6 +18,13 @@ struct IconResource {
     std::vector<XpmImage> images;
 };
 
+// What the help engine shows for the program: a window caption and the
+// text, in Markdown.
+struct HelpResource {
+    const char* caption;
+    const char* markdown;
+};
+
 class ResourceModule {
 public:
     virtual ~ResourceModule() = default;
@@ -25,6 +32,8 @@ public:
     virtual const DialogTemplate* FindDialog(UINT id) const = 0;
     virtual const CString* FindString(UINT id) const = 0;
     virtual const IconResource* FindIcon(UINT id) const = 0;
+    // The program's help; a module without help has none.
+    virtual const HelpResource* FindHelp() const { return nullptr; }
 };
 
 // Installs the module resources are looked up in; returns the one before.

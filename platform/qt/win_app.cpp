@@ -3,8 +3,10 @@
 #include "platform/core/message_box.h"
 #include "platform/qt/cwnd.h"
 #include "platform/qt/dialog_widget.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/resource_module.h"
+#include "platform/qt/window_handle.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -61,7 +63,15 @@ int CWinApp::Run()
 
 int CWinApp::ExitInstance() { return 0; }
 
-BOOL WinHelpA(HWND, const char*, UINT, DWORD) { return FALSE; }
+BOOL WinHelpA(HWND window, const char*, UINT, DWORD)
+{
+    const ResourceModule* module = GetResourceModule();
+    const HelpResource* help = module ? module->FindHelp() : nullptr;
+    if (!help)
+        return FALSE;
+    ShowHelpWindow(WidgetFromHandle(window), *help);
+    return TRUE;
+}
 
 void CWinApp::OnHelp()
 {

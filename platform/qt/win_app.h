@@ -55,5 +55,8 @@ CWnd* AfxGetMainWnd();
 // InitInstance returns FALSE. Returns the exit status.
 int AfxWinMain(int argc, char** argv, const ResourceModule& resources);
 
-// The help engine: there is none on this platform, so every request fails.
+// The help engine: shows the resource module's help in a window modal over
+// `window` and returns TRUE once it is closed; FALSE when the module has
+// no help. There are no help files on this platform: the file, the
+// command and its data are not looked at.
 BOOL WinHelpA(HWND window, const char* helpFile, UINT command, DWORD data);

@@ -1,5 +1,5 @@
 // The conversion dialog after start-up, its two modes, Go from the edits,
-// Exit, the About box from the system menu, and F1.
+// Exit, the About box from the system menu, and F1 for help.
 #include "platform/core/application_title.h"
 #include "platform/qt/cmenu.h"
 #include "platform/qt/win_app.h"
@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -207,16 +208,69 @@ TEST(ConversionDialog, AnEmptyOrMissingAboutStringLeavesTheSystemMenuAsItWas)
     }
 }
 
-TEST(ConversionDialog, F1ReportsThatHelpCannotBeLaunched)
+struct SeenHelp {
+    QWidget* owner = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    bool modalOnTop = false;
+    QString text;
+};
+
+bool HasFocusIn(QWidget* window) { return QApplication::focusWidget() && QApplication::focusWidget()->window() == window; }
+
+// Presses F1 in the widget with the focus and closes the help window that
+// opens with Escape; tells what it saw.
+SeenHelp PressF1ForHelp()
+{
+    SeenHelp seen;
+    WhenShown help([](QWidget* w) { return w->objectName() == "HelpWindow"; },
+        [&](QWidget* w) {
+            seen.owner = w->parentWidget();
+            seen.modality = w->windowModality();
+            seen.modalOnTop = QApplication::activeModalWidget() == w;
+            seen.text = w->findChild<QTextBrowser*>()->toPlainText();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return HasFocusIn(w); }, 2000));
+            QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+        });
+    PressKey(Qt::Key_F1);
+    EXPECT_TRUE(help.Seen());
+    return seen;
+}
+
+TEST(ConversionDialog, F1ShowsTheHelpModalOverTheDialog)
 {
     RunApplication([](CConversionDialog& dialog) {
         MessageRecorder recorder;
-        PressKey(Qt::Key_F1);
-        ASSERT_EQ(recorder.Messages().size(), 1u);
-        EXPECT_EQ(recorder.Messages()[0].text, "Failed to launch help.");
-        EXPECT_EQ(recorder.Messages()[0].caption, GetApplicationTitle());
-        EXPECT_EQ(recorder.Messages()[0].style, MB_ICONWARNING | MB_OK);
-        EXPECT_EQ(recorder.Messages()[0].owner, dialog.m_hWnd);
+        FocusControl(dialog, IDC_INPUT_FILE);
+        SeenHelp help = PressF1ForHelp();
+        EXPECT_EQ(help.owner, WidgetOf(dialog));
+        EXPECT_EQ(help.modality, Qt::WindowModal);
+        EXPECT_TRUE(help.modalOnTop);
+        for (const char* part : { "Convert BMP file to Glyphboard ICO", "Arrow keys", "Shift+F10", "About Quintaro...", "Escape" })
+            EXPECT_TRUE(help.text.contains(part)) << part;
+        EXPECT_TRUE(recorder.Messages().empty()) << recorder.Messages().front().text;
+        // The dialog goes on, with the focus where it was.
+        EXPECT_TRUE(WidgetOf(dialog)->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == ControlWidget(dialog, IDC_INPUT_FILE); }, 2000));
+    });
+}
+
+TEST(ConversionDialog, F1InTheAboutBoxShowsTheHelpOverTheAboutBox)
+{
+    RunApplication([](CConversionDialog& dialog) {
+        SeenHelp help;
+        QWidget* about = nullptr;
+        WhenShown aboutShown([](QWidget* w) { return w->windowTitle() == "About Quintaro Conversion Utility"; },
+            [&](QWidget* w) {
+                about = w;
+                EXPECT_TRUE(QTest::qWaitFor([&] { return HasFocusIn(w); }, 2000));
+                help = PressF1ForHelp();
+                EXPECT_TRUE(QTest::qWaitFor([&] { return HasFocusIn(w); }, 2000));
+                QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+            });
+        dialog.SendMessage(WM_SYSCOMMAND, IDM_ABOUT_ITEM, 0);
+        ASSERT_TRUE(aboutShown.Seen());
+        EXPECT_EQ(help.owner, about);
+        EXPECT_TRUE(help.text.contains("About Quintaro..."));
     });
 }
 

@@ -75,7 +75,7 @@ void RunAsMainWindow(RecordingApp& app, LayerResources& layer, TestDialog& dialo
     EXPECT_EQ(app.m_pMainWnd, nullptr) << "the ended main window is still the main window";
 }
 
-TEST(StartUp, F1ReportsThatHelpCannotBeLaunched)
+TEST(StartUp, F1WithoutHelpInTheResourcesReportsThatHelpCannotBeLaunched)
 {
     LayerResources layer;
     RecordingApp app;

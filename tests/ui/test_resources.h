@@ -32,6 +32,7 @@ public:
         return it != m_strings.end() ? &it->second : m_base ? m_base->FindString(id) : nullptr;
     }
     const IconResource* FindIcon(UINT id) const override { return m_base ? m_base->FindIcon(id) : nullptr; }
+    const HelpResource* FindHelp() const override { return m_base ? m_base->FindHelp() : nullptr; }
 
 private:
     const ResourceModule* m_base;
