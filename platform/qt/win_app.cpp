@@ -89,9 +89,16 @@ int AfxWinMain(int argc, char** argv, const ResourceModule& resources)
     CWinApp* app = AfxGetApp();
     if (!app)
         return -1;
+    // Qt acts on options among its arguments (-reverse, -style, -platform
+    // and more). The program uses none of its arguments, so Qt gets the
+    // program's name alone and follows only the environment
+    // (QT_QPA_PLATFORM and the like). Both outlive the QApplication.
+    char fallbackName[] = "quintaro";
+    int qtArgc = 1;
+    char* qtArgv[] = { argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr };
     std::unique_ptr<QApplication> qtApplication;
     if (!QCoreApplication::instance())
-        qtApplication = std::make_unique<QApplication>(argc, argv);
+        qtApplication = std::make_unique<QApplication>(qtArgc, qtArgv);
 
     QtMessageBoxService boxes;
     MessageBoxService* previousBoxes = SetMessageBoxService(&boxes);

@@ -49,7 +49,8 @@ private:
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 
-// The start-up: makes the Qt application (unless one exists), installs
+// The start-up: makes the Qt application (unless one exists) with none of
+// the arguments, which the application object keeps instead; installs
 // the message boxes and `resources`, then initialises the application
 // object, calls InitApplication and InitInstance, and ExitInstance when
 // InitInstance returns FALSE. Returns the exit status.
