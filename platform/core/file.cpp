@@ -1,7 +1,9 @@
 #include "file.h"
 #include "file_faults.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <climits>
 #include <filesystem>
 #include <sys/file.h>
@@ -10,6 +12,10 @@
 #include <fcntl.h>
 
 namespace {
+
+// Reads below this size go through the buffer; larger ones go straight to
+// the caller's memory.
+constexpr std::size_t kReadBufferBytes = 64 * 1024;
 
 CString FullPathOf(const char* fileName)
 {
@@ -73,15 +79,18 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
 
     m_hFile = fd;
     m_strFilePath = FullPathOf(fileName);
+    m_position = 0;
+    m_length = create ? 0 : static_cast<std::uint64_t>(info.st_size);
+    m_bufferFill = 0;
     return TRUE;
 }
 
-UINT CFile::Read(void* buffer, UINT count)
+std::size_t CFile::ReadAt(void* buffer, std::size_t count, std::uint64_t position)
 {
     auto* out = static_cast<char*>(buffer);
-    UINT done = 0;
+    std::size_t done = 0;
     while (done < count) {
-        ssize_t got = ::read(m_hFile, out + done, count - done);
+        ssize_t got = ::pread(m_hFile, out + done, count - done, static_cast<off_t>(position + done));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -89,18 +98,65 @@ UINT CFile::Read(void* buffer, UINT count)
         }
         if (got == 0)
             break;
-        done += static_cast<UINT>(got);
+        done += static_cast<std::size_t>(got);
     }
     return done;
+}
+
+// Copies what the buffer holds at the position; false when it holds nothing
+// there.
+bool CFile::ServeFromBuffer(char*& out, UINT& remaining)
+{
+    if (m_position < m_bufferStart || m_position >= m_bufferStart + m_bufferFill)
+        return false;
+    std::size_t offset = static_cast<std::size_t>(m_position - m_bufferStart);
+    std::size_t part = std::min<std::size_t>(remaining, m_bufferFill - offset);
+    std::memcpy(out, m_buffer.get() + offset, part);
+    out += part;
+    remaining -= static_cast<UINT>(part);
+    m_position += part;
+    return true;
+}
+
+void CFile::FillBuffer()
+{
+    if (!m_buffer)
+        m_buffer = std::make_unique<char[]>(kReadBufferBytes);
+    // Empty first: should the read raise, nothing stale is served later.
+    m_bufferFill = 0;
+    m_bufferStart = m_position;
+    m_bufferFill = ReadAt(m_buffer.get(), kReadBufferBytes, m_position);
+}
+
+UINT CFile::Read(void* buffer, UINT count)
+{
+    auto* out = static_cast<char*>(buffer);
+    UINT remaining = count;
+    while (remaining > 0) {
+        if (ServeFromBuffer(out, remaining))
+            continue;
+        if (remaining >= kReadBufferBytes) {
+            std::size_t got = ReadAt(out, remaining, m_position);
+            m_position += got;
+            remaining -= static_cast<UINT>(got);
+            break;
+        }
+        FillBuffer();
+        if (m_bufferFill == 0)
+            break;
+    }
+    return count - remaining;
 }
 
 void CFile::Write(const void* buffer, UINT count)
 {
     const auto* in = static_cast<const char*>(buffer);
+    // The bytes written may lie in the buffer; it is read again when needed.
+    m_bufferFill = 0;
     std::size_t allowed = file_faults::AllowedWrite(count);
     std::size_t done = 0;
     while (done < allowed) {
-        ssize_t put = ::write(m_hFile, in + done, allowed - done);
+        ssize_t put = ::pwrite(m_hFile, in + done, allowed - done, static_cast<off_t>(m_position));
         if (put < 0) {
             if (errno == EINTR)
                 continue;
@@ -109,6 +165,8 @@ void CFile::Write(const void* buffer, UINT count)
         if (put == 0)
             break;
         done += static_cast<std::size_t>(put);
+        m_position += static_cast<std::size_t>(put);
+        m_length = std::max(m_length, m_position);
     }
     if (done < count)
         throw CFileException(CFileException::diskFull, ENOSPC, m_strFilePath);
@@ -116,13 +174,16 @@ void CFile::Write(const void* buffer, UINT count)
 
 std::uint64_t CFile::Seek(LONG offset, UINT from)
 {
-    int whence = from == begin ? SEEK_SET : from == current ? SEEK_CUR : SEEK_END;
     if (from == begin && file_faults::RefusesSeek(offset))
         throw CFileException(CFileException::badSeek, EINVAL, "");
-    off_t position = ::lseek(m_hFile, static_cast<off_t>(offset), whence);
-    if (position < 0)
-        throw CFileException(CFileException::badSeek, errno, "");
-    return static_cast<std::uint64_t>(position);
+    if (m_hFile < 0)
+        throw CFileException(CFileException::badSeek, EBADF, "");
+    std::int64_t base = from == begin ? 0 : from == current ? static_cast<std::int64_t>(m_position) : static_cast<std::int64_t>(m_length);
+    std::int64_t target = base + offset;
+    if (target < 0)
+        throw CFileException(CFileException::badSeek, EINVAL, "");
+    m_position = static_cast<std::uint64_t>(target);
+    return m_position;
 }
 
 void CFile::Close()
@@ -132,24 +193,24 @@ void CFile::Close()
     int fd = m_hFile;
     m_hFile = -1;
     m_strFilePath.clear();
+    m_buffer.reset();
+    m_bufferFill = 0;
     if (::close(fd) != 0 && errno != EINTR)
         throw CFileException(CFileException::CauseFromErrno(errno), errno, "");
 }
 
 std::uint64_t CFile::GetLength() const
 {
-    struct stat info {};
-    if (::fstat(m_hFile, &info) != 0)
-        throw CFileException(CFileException::CauseFromErrno(errno), errno, "");
-    return static_cast<std::uint64_t>(info.st_size);
+    if (m_hFile < 0)
+        throw CFileException(CFileException::CauseFromErrno(EBADF), EBADF, "");
+    return m_length;
 }
 
 std::uint64_t CFile::GetPosition() const
 {
-    off_t position = ::lseek(m_hFile, 0, SEEK_CUR);
-    if (position < 0)
-        throw CFileException(CFileException::badSeek, errno, "");
-    return static_cast<std::uint64_t>(position);
+    if (m_hFile < 0)
+        throw CFileException(CFileException::badSeek, EBADF, "");
+    return m_position;
 }
 
 bool CFile::GetIdentity(const char* fileName, Identity& identity)

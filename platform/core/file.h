@@ -7,6 +7,7 @@
 #include "win_types.h"
 
 #include <cstdint>
+#include <memory>
 
 class CFile {
 public:
@@ -37,6 +38,9 @@ public:
     virtual BOOL Open(const char* fileName, UINT openFlags, CFileException* error = nullptr);
 
     // Reads up to `count` bytes; returns how many arrived (0 at the end).
+    // Small reads are served from a read buffer, so that a reader walking
+    // through many small records costs a system call per buffer, not per
+    // record; what each call returns is the same as reading directly.
     virtual UINT Read(void* buffer, UINT count);
 
     // Writes all `count` bytes. Fewer bytes stored than asked raises the
@@ -45,11 +49,14 @@ public:
 
     // Moves the position. The offset is a signed 32-bit value, so a stored
     // offset of 2^31 or more arrives negative and fails from `begin`.
-    // A position beyond the end is accepted. Returns the new position.
+    // A position beyond the end is accepted; one before the start fails.
+    // Returns the new position.
     virtual std::uint64_t Seek(LONG offset, UINT from);
 
     virtual void Close();
 
+    // The file is ours alone while open, so its length is known without
+    // asking the system: what it was when opened, grown by our writes.
     virtual std::uint64_t GetLength() const;
     virtual std::uint64_t GetPosition() const;
 
@@ -67,6 +74,19 @@ public:
     static bool GetIdentity(const char* fileName, Identity& identity);
 
 private:
+    // Reads and writes at `m_position`; the descriptor's own offset is never
+    // used, so a seek is arithmetic and costs no system call.
+    std::size_t ReadAt(void* buffer, std::size_t count, std::uint64_t position);
+    bool ServeFromBuffer(char*& out, UINT& remaining);
+    void FillBuffer();
+
     int m_hFile = -1;
     CString m_strFilePath;
+    std::uint64_t m_position = 0;
+    std::uint64_t m_length = 0;
+
+    // Bytes [m_bufferStart, m_bufferStart + m_bufferFill) of the file.
+    std::unique_ptr<char[]> m_buffer;
+    std::uint64_t m_bufferStart = 0;
+    std::size_t m_bufferFill = 0;
 };
