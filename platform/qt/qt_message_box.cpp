@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QWindow>
 
 namespace {
 
@@ -59,6 +60,17 @@ Qt::WindowModality ModalityFor(UINT style, QWidget* owner)
     return owner ? Qt::WindowModal : Qt::NonModal;
 }
 
+// A box without owner blocks no window, yet the window manager is to
+// keep it above the window it was shown over, as the platform keeps such
+// boxes above the application's windows: else a click into the dialog
+// buries the box, and the dialog seems to hang.
+void KeepAbove(QMessageBox& box, QWidget& window)
+{
+    box.winId();
+    if (QWindow* above = box.windowHandle())
+        above->setTransientParent(window.windowHandle());
+}
+
 } // namespace
 
 int QtMessageBoxService::Show(HWND owner, const CString& text, const CString& caption, UINT style)
@@ -74,6 +86,8 @@ int QtMessageBoxService::Show(HWND owner, const CString& text, const CString& ca
     QMessageBox box(IconFor(style), QString::fromLocal8Bit(caption), QString::fromLocal8Bit(text), ButtonsFor(style), ownerWidget);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(ModalityFor(style, ownerWidget));
+    if (!ownerWidget && window)
+        KeepAbove(box, *window);
     RunUntilFinished(box);
     QAbstractButton* clicked = box.clickedButton();
     int answer = AnswerFor(clicked ? box.standardButton(clicked) : QMessageBox::NoButton);
