@@ -32,21 +32,25 @@ void ComposeHeaders(const IconImage& first, const StripLayout& layout, unsigned 
 }
 
 // Every icon's rows, in icon order, each at the start of a strip row. The
-// rest of a narrower icon's strip rows stays zero, so that one library
-// always gives the same strip. An icon of width 0 takes its rows all the
-// same; they hold no bytes, so the destination moves past them at once,
-// whatever their number.
+// rest of a narrower icon's strip rows is zeroed, so that one library always
+// gives the same strip; nothing else is zeroed, since the rows cover it.
+// An icon of width 0 takes its rows all the same: they hold no bytes, so
+// its whole span is zeroed at once, whatever their number.
 void CopyRows(const std::vector<IconImage>& icons, const StripLayout& layout, unsigned char* strip)
 {
     unsigned char* destination = strip + layout.rowsOffset;
     for (const IconImage& icon : icons) {
         if (icon.rowLength == 0) {
+            std::memset(destination, 0, layout.width * icon.height);
             destination += layout.width * icon.height;
             continue;
         }
+        const std::size_t rest = layout.width - icon.rowLength;
         const unsigned char* source = icon.rows;
         for (std::uint32_t row = 0; row < icon.height; ++row) {
             std::memcpy(destination, source, icon.rowLength);
+            if (rest > 0)
+                std::memset(destination + icon.rowLength, 0, rest);
             source += icon.rowLength;
             destination += layout.width;
         }
@@ -88,7 +92,6 @@ int CIconLibraryFile::BuildBmpFile(const char* outputName)
 
     auto bytes = static_cast<SIZE_T>(layout.fileBytes);
     HeapBlock strip(static_cast<unsigned char*>(HeapAllocateOrThrow(bytes)));
-    std::memset(strip.get(), 0, bytes);
     ComposeHeaders(icons.front(), layout, strip.get());
     CopyRows(icons, layout, strip.get());
 
