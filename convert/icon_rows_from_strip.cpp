@@ -45,17 +45,29 @@ bool TableKept(const StripPicture& picture, std::vector<IconImage>& icons, const
     if (!picture.indexed)
         return false;
     std::array<bool, 256> same = IndicesOfTheSameColour(picture.table, iconTable);
-    bool kept = true;
+    // The table came back as it went, as most paint programs keep it.
+    if (std::all_of(same.begin(), same.end(), [](bool s) { return s; }))
+        return true;
+    // Which indices the icons' parts use, found in one plain pass over their
+    // bytes; only those need the same colour in both tables.
+    std::array<bool, 256> used {};
     ForEachIconRow(icons, [&](std::size_t, const IconImage& icon, std::uint64_t storedRow, unsigned char*) {
         const unsigned char* source = picture.Row(storedRow);
-        for (std::uint32_t column = 0; kept && column < icon.rowLength; ++column)
-            kept = same[source[column]];
+        for (std::uint32_t column = 0; column < icon.rowLength; ++column)
+            used[source[column]] = true;
     });
-    return kept;
+    for (std::size_t index = 0; index < used.size(); ++index) {
+        if (used[index] && !same[index])
+            return false;
+    }
+    return true;
 }
 
 std::uint64_t CountChanged(const unsigned char* before, const unsigned char* after, std::uint32_t bytes)
 {
+    // Most rows come back as they went; comparing them whole is cheap.
+    if (std::memcmp(before, after, bytes) == 0)
+        return 0;
     std::uint64_t changed = 0;
     for (std::uint32_t i = 0; i < bytes; ++i)
         changed += before[i] != after[i];
