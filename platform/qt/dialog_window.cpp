@@ -4,13 +4,13 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/dialog_widget.h"
+#include "platform/qt/group_box.h"
 #include "platform/qt/icon_handle.h"
 #include "platform/qt/modal_loop.h"
 #include "platform/qt/paint_dc.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/window_styles.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -125,7 +125,7 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control, WindowHandl
     }
     DWORD kind = control.style & BS_TYPEMASK;
     if (kind == BS_GROUPBOX)
-        return new QGroupBox(TextOf(control), parent);
+        return new GroupBoxWidget(TextOf(control), parent);
     QAbstractButton* button = nullptr;
     if (IsRadioButton(control)) {
         button = new RadioWidget(TextOf(control), kind == BS_AUTORADIOBUTTON, parent);
