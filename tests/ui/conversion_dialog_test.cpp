@@ -25,6 +25,17 @@ namespace {
 bool IsChecked(CConversionDialog& dialog, int id) { return Control<QRadioButton>(dialog, id)->isChecked(); }
 bool IsEnabled(CConversionDialog& dialog, int id) { return dialog.GetDlgItem(id)->IsWindowEnabled() != FALSE; }
 
+// The mode in the field, in the radio buttons and in the enabling of the
+// original-library controls.
+void ExpectMode(CConversionDialog& dialog, int mode)
+{
+    EXPECT_EQ(dialog.m_nConvType, mode);
+    EXPECT_EQ(IsChecked(dialog, IDC_LIBRARY_TO_BITMAP), mode == 0);
+    EXPECT_EQ(IsChecked(dialog, IDC_BITMAP_TO_LIBRARY), mode == 1);
+    for (int id : { IDC_ORIGINAL_LABEL, IDC_ORIGINAL_FILE, IDC_BROWSE_ORIGINAL })
+        EXPECT_EQ(IsEnabled(dialog, id), mode == 1) << id;
+}
+
 std::vector<std::string> MenuTexts(CConversionDialog& dialog)
 {
     std::vector<std::string> texts;
@@ -66,17 +77,12 @@ TEST(ConversionDialog, ModeSwitchingKeepsTheOriginalNameWhileGreyed)
 {
     RunApplication([](CConversionDialog& dialog) {
         Click(dialog, IDC_BITMAP_TO_LIBRARY);
-        EXPECT_EQ(dialog.m_nConvType, 1);
-        for (int id : { IDC_ORIGINAL_LABEL, IDC_ORIGINAL_FILE, IDC_BROWSE_ORIGINAL })
-            EXPECT_TRUE(IsEnabled(dialog, id)) << id;
+        ExpectMode(dialog, 1);
         TypeInto(dialog, IDC_ORIGINAL_FILE, "original.ico");
         TypeInto(dialog, IDC_OUTPUT_FILE, "out.ico");
 
         Click(dialog, IDC_LIBRARY_TO_BITMAP);
-        EXPECT_EQ(dialog.m_nConvType, 0);
-        EXPECT_FALSE(IsChecked(dialog, IDC_BITMAP_TO_LIBRARY));
-        for (int id : { IDC_ORIGINAL_LABEL, IDC_ORIGINAL_FILE, IDC_BROWSE_ORIGINAL })
-            EXPECT_FALSE(IsEnabled(dialog, id)) << id;
+        ExpectMode(dialog, 0);
         EXPECT_EQ(TextOf(dialog, IDC_ORIGINAL_FILE), "original.ico");
 
         Click(dialog, IDC_BITMAP_TO_LIBRARY);
@@ -86,8 +92,6 @@ TEST(ConversionDialog, ModeSwitchingKeepsTheOriginalNameWhileGreyed)
     });
 }
 
-// With names missing, Go answers with the command's own box, owned by the
-// dialog: the sign that Go ran. The dialog stays open.
 // Both modes from the keyboard: Tab enters the radio group at the selected
 // button, the arrow keys switch the mode as a click does.
 TEST(ConversionDialog, TheKeyboardSwitchesBetweenBothModes)
@@ -100,10 +104,7 @@ TEST(ConversionDialog, TheKeyboardSwitchesBetweenBothModes)
 
         PressKey(Qt::Key_Down);
         EXPECT_TRUE(focusIs(IDC_BITMAP_TO_LIBRARY));
-        EXPECT_TRUE(IsChecked(dialog, IDC_BITMAP_TO_LIBRARY));
-        EXPECT_EQ(dialog.m_nConvType, 1);
-        for (int id : { IDC_ORIGINAL_LABEL, IDC_ORIGINAL_FILE, IDC_BROWSE_ORIGINAL })
-            EXPECT_TRUE(IsEnabled(dialog, id)) << id;
+        ExpectMode(dialog, 1);
 
         PressKey(Qt::Key_Tab);
         EXPECT_TRUE(focusIs(IDC_INPUT_FILE));
@@ -112,13 +113,12 @@ TEST(ConversionDialog, TheKeyboardSwitchesBetweenBothModes)
 
         PressKey(Qt::Key_Up);
         EXPECT_TRUE(focusIs(IDC_LIBRARY_TO_BITMAP));
-        EXPECT_FALSE(IsChecked(dialog, IDC_BITMAP_TO_LIBRARY));
-        EXPECT_EQ(dialog.m_nConvType, 0);
-        for (int id : { IDC_ORIGINAL_LABEL, IDC_ORIGINAL_FILE, IDC_BROWSE_ORIGINAL })
-            EXPECT_FALSE(IsEnabled(dialog, id)) << id;
+        ExpectMode(dialog, 0);
     });
 }
 
+// With names missing, Go answers with the command's own box, owned by the
+// dialog: the sign that Go ran. The dialog stays open.
 TEST(ConversionDialog, EnterInEachEditRunsGo)
 {
     RunApplication([](CConversionDialog& dialog) {

@@ -1,5 +1,6 @@
 // One QApplication for the whole test program, on the offscreen platform
-// so that no test opens a real window.
+// so that no test opens a real window; the tests run under Xvfb ask for
+// another through QUINTARO_TEST_QPA_PLATFORM.
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -12,7 +13,9 @@ class QtEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The tests that need a real X server name the platform here.
+        QByteArray platform = qgetenv("QUINTARO_TEST_QPA_PLATFORM");
+        qputenv("QT_QPA_PLATFORM", platform.isEmpty() ? QByteArray("offscreen") : platform);
         m_application = std::make_unique<QApplication>(m_argc, m_argv);
     }
     void TearDown() override { m_application.reset(); }

@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
 // The windows' stacking order as the window manager keeps it, bottom first.
@@ -82,21 +80,5 @@ TEST(Stacking, ABoxWithoutOwnerStaysAboveTheDialogThatStaysUsable)
     ASSERT_GE(boxPlace, 0);
     EXPECT_GT(boxPlace, dialogPlace) << "the dialog buried the box";
 }
-
-// One QApplication on the platform the environment chooses: xcb under the
-// wrapper that starts Xvfb and the window manager.
-class XEnvironment : public testing::Environment {
-public:
-    void SetUp() override { m_application = std::make_unique<QApplication>(m_argc, m_argv); }
-    void TearDown() override { m_application.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[16] = "stacking_tests";
-    char* m_argv[2] = { m_name, nullptr };
-    std::unique_ptr<QApplication> m_application;
-};
-
-const auto* const kEnvironment = testing::AddGlobalTestEnvironment(new XEnvironment);
 
 } // namespace
