@@ -10,7 +10,7 @@
 
 void ShowHelpWindow(QWidget* owner, const HelpResource& help)
 {
-    QDialog window(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QDialog window(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window.setObjectName("HelpWindow");
     window.setWindowTitle(QString::fromUtf8(help.caption));
     auto* layout = new QVBoxLayout(&window);
@@ -24,9 +24,10 @@ void ShowHelpWindow(QWidget* owner, const HelpResource& help)
     QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
     layout->addWidget(buttons);
 
-    // Wide enough for the text's lines, tall enough for most of it.
+    // Wide enough for the text's lines, tall enough for all of it in the
+    // usual fonts; it scrolls otherwise.
     QFontMetrics metrics(window.font());
-    window.resize(metrics.averageCharWidth() * 80, metrics.height() * 30);
+    window.resize(metrics.averageCharWidth() * 96, metrics.height() * 34);
     window.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     // Activation is asynchronous: the owner gets its focus back from us.
     QPointer<QWidget> returnTo = owner ? owner->focusWidget() : nullptr;
