@@ -58,8 +58,8 @@ void DialogWidget::contextMenuEvent(QContextMenuEvent* event)
 {
     // A right-click on the background, a label or a group box: controls
     // that have menus of their own keep them. The keyboard's menu keys
-    // reach the buttons' key filter; what the window system makes of them
-    // here as well would open the menu a second time.
+    // reach the buttons' key filter; a context-menu event that a window
+    // system or a later Qt makes of them as well would open it again.
     if (event->reason() != QContextMenuEvent::Mouse)
         return;
     QWidget* child = childAt(event->pos());

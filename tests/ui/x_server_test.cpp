@@ -1,5 +1,7 @@
-// Boxes without owner on a real X server with a window manager: the
-// dialog stays usable under them, and clicking it does not bury them.
+// The dialog on a real X server with a window manager, where keys and
+// clicks go through the server: boxes without owner stay above the dialog
+// that stays usable under them, and the Menu key and Shift+F10 open the
+// system menu once.
 #include "platform/qt/qt_message_box.h"
 #include "tests/ui/layer_test_dialog.h"
 #include "tests/ui/modal_helpers.h"
@@ -7,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -40,6 +43,46 @@ void ClickAt(QWidget* widget, QPoint position)
 {
     QPoint global = widget->mapToGlobal(position);
     QProcess::execute("xdotool", { "mousemove", "--sync", QString::number(global.x()), QString::number(global.y()), "click", "1" });
+}
+
+void PressKeys(const char* keys) { QProcess::execute("xdotool", { "key", keys }); }
+
+bool IsMenu(QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; }
+
+TEST(SystemMenuKeys, TheMenuKeyAndShiftF10OnAButtonOpenTheSystemMenuOnce)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X server";
+    LayerResources resources;
+    TestDialog dialog;
+    RunDialog(dialog, [&] {
+        // The pointer rests on the dialog's background, where a context-menu
+        // event made of a key as well would open the menu again.
+        QWidget* window = WidgetOf(dialog);
+        QPoint background = window->mapToGlobal(QPoint(window->width() - 4, 4));
+        QProcess::execute("xdotool", { "mousemove", "--sync", QString::number(background.x()), QString::number(background.y()) });
+        for (const char* keys : { "Menu", "shift+F10" }) {
+            ControlWidget(dialog, IDOK)->setFocus();
+            QStringList items;
+            WhenShown menu(IsMenu, [&](QWidget* w) {
+                for (QAction* action : qobject_cast<QMenu*>(w)->actions())
+                    items << action->text();
+                PressKeys("Escape");
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !w->isVisible(); }, 3000)) << keys;
+            });
+            PressKeys(keys);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return menu.Seen(); }, 3000)) << keys;
+            EXPECT_TRUE(items.contains("&Close")) << keys;
+
+            bool again = false;
+            WhenShown second(IsMenu, [&](QWidget* w) {
+                again = true;
+                w->close();
+            });
+            QTest::qWait(500);
+            EXPECT_FALSE(again) << keys << " opened the menu a second time";
+        }
+    });
 }
 
 TEST(Stacking, ABoxWithoutOwnerStaysAboveTheDialogThatStaysUsable)
