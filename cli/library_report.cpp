@@ -1,5 +1,5 @@
 #include "cli/library_report.h"
-#include "cli/bitmap_block_view.h"
+#include "library/bitmap_block_view.h"
 
 #include "library/dib.h"
 
@@ -29,7 +29,7 @@ std::string DescribeGrid(const IconHeaderRecord& record)
     return "grid " + to_string(std::int16_t(record.stored.nGridWidth)) + " x " + to_string(std::int16_t(record.stored.nGridHeight));
 }
 
-using ColourTable = std::optional<std::span<const unsigned char>>;
+using ColourTable = std::optional<std::span<unsigned char>>;
 
 // A table that runs past its block counts as different from one that fits.
 bool SameColours(const ColourTable& a, const ColourTable& b)

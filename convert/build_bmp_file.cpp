@@ -1,5 +1,7 @@
 // Icon library to strip bitmap: the loaded icons' rows stacked into one
 // 8-bit BMP, composed in memory and written with one write.
+#include "convert/conversion_options.h"
+#include "convert/conversion_outcome.h"
 #include "convert/loaded_icons.h"
 #include "convert/overwrite_question.h"
 #include "convert/strip_layout.h"
@@ -57,11 +59,33 @@ void CopyRows(const std::vector<IconImage>& icons, const StripLayout& layout, un
     }
 }
 
+// Writes the composed strip, in the form the options ask for.
+bool WriteStrip(CFile& output, std::span<const unsigned char> strip, const StripLayout& layout, const ConversionOptions& options)
+{
+    if (!options.encodeStrip) {
+        output.Write(strip.data(), static_cast<UINT>(strip.size()));
+        return true;
+    }
+    std::vector<unsigned char> file;
+    if (!options.encodeStrip(strip, layout, file)) {
+        ShowWarning("The first icon's colour table cannot be the palette of a PNG picture.  Unable to convert.");
+        return false;
+    }
+    output.Write(file.data(), static_cast<UINT>(file.size()));
+    return true;
+}
+
 } // namespace
 
 int CIconLibraryFile::BuildBmpFile(const char* outputName)
 {
-    m_outcome = ConversionOutcome::Failed;
+    ConversionOutcome outcome;
+    return BuildBmpFile(outputName, {}, outcome);
+}
+
+int CIconLibraryFile::BuildBmpFile(const char* outputName, const ConversionOptions& options, ConversionOutcome& outcome)
+{
+    outcome = ConversionOutcome::Failed;
 
     // A library that cannot make a strip is refused before the output is
     // asked about, created or cut.
@@ -81,7 +105,7 @@ int CIconLibraryFile::BuildBmpFile(const char* outputName)
     }
 
     if (!MayWriteOutput(outputName)) {
-        m_outcome = ConversionOutcome::Declined;
+        outcome = ConversionOutcome::Declined;
         return 1;
     }
     CFile output;
@@ -95,12 +119,13 @@ int CIconLibraryFile::BuildBmpFile(const char* outputName)
     ComposeHeaders(icons.front(), layout, strip.get());
     CopyRows(icons, layout, strip.get());
 
-    output.Write(strip.get(), static_cast<UINT>(bytes));
+    if (!WriteStrip(output, { strip.get(), bytes }, layout, options))
+        return 0;
     output.Close();
     strip.reset();
 
     ShowMessage("Conversion complete.", kUtilityCaption, MB_OK);
     ReleaseRecords();
-    m_outcome = ConversionOutcome::Written;
+    outcome = ConversionOutcome::Written;
     return 1;
 }

@@ -2,9 +2,8 @@
 // library, with each icon's pixel rows replaced by its rows of the strip.
 #include "convert/loaded_icons.h"
 #include "convert/overwrite_question.h"
-#include "convert/icon_rows_from_strip.h"
-#include "convert/strict_strip_reader.h"
-#include "convert/strip_layout.h"
+#include "convert/conversion_outcome.h"
+#include "convert/take_strip.h"
 #include "library/icon_library_file.h"
 #include "library/messages.h"
 
@@ -72,26 +71,6 @@ bool SeekToRows(CFile& output, std::uint64_t position)
     }
 }
 
-// Reads the strip into a picture and puts each icon's part of it into the
-// icon's rows in memory; a strip that cannot be taken back is refused with
-// a warning that says why.
-bool TakeStrip(CFile& strip, std::vector<IconImage>& icons)
-{
-    // The strip that the icons make: a picture read back must be as large.
-    StripLayout needed {};
-    MeasureStrip(icons, needed);
-    StripPicture picture;
-    StripRefusal refusal = ReadStripStrictly(strip, needed, picture);
-    StripReading reading;
-    if (!refusal)
-        refusal = TakeIconRows(picture, icons, reading);
-    if (refusal) {
-        ShowWarning(StripRefusalText(refusal));
-        return false;
-    }
-    return true;
-}
-
 // Writes each icon's rows, now those of the strip, over the icon's rows in
 // the output, in icon order.
 bool WriteIconRows(CFile& output, const std::vector<IconHeaderRecord*>& headers, const std::vector<IconImage>& icons)
@@ -111,7 +90,14 @@ bool WriteIconRows(CFile& output, const std::vector<IconHeaderRecord*>& headers,
 
 int CIconLibraryFile::BuildIcoFile(const CString& outputName, const CString& stripName)
 {
-    m_outcome = ConversionOutcome::Failed;
+    ConversionOutcome outcome;
+    return BuildIcoFile(outputName, stripName, {}, outcome);
+}
+
+int CIconLibraryFile::BuildIcoFile(const CString& outputName, const CString& stripName, const ConversionOptions& options,
+    ConversionOutcome& outcome)
+{
+    outcome = ConversionOutcome::Failed;
 
     // Creating the output would cut the strip before it is read.
     if (NamesTheSameFile(outputName, stripName)) {
@@ -119,7 +105,7 @@ int CIconLibraryFile::BuildIcoFile(const CString& outputName, const CString& str
         return 0;
     }
     if (!MayWriteOutput(outputName.c_str())) {
-        m_outcome = ConversionOutcome::Declined;
+        outcome = ConversionOutcome::Declined;
         return 1;
     }
     CFile output;
@@ -140,8 +126,11 @@ int CIconLibraryFile::BuildIcoFile(const CString& outputName, const CString& str
     if (!CopyWholeFile(*this, output))
         return 0;
 
-    if (!TakeStrip(strip, icons))
+    StripTaken taken;
+    if (StripRefusal refusal = TakeStrip(strip, icons, options.decodeStrip, taken)) {
+        ShowWarning(StripRefusalText(refusal));
         return 0;
+    }
     if (!WriteIconRows(output, m_iconHeaders, icons))
         return 0;
 
@@ -149,6 +138,6 @@ int CIconLibraryFile::BuildIcoFile(const CString& outputName, const CString& str
     output.Close();
     ReleaseRecords();
     ShowMessage("Conversion complete.", kUtilityCaption, MB_OK);
-    m_outcome = ConversionOutcome::Written;
+    outcome = ConversionOutcome::Written;
     return 1;
 }

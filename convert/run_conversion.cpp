@@ -16,7 +16,8 @@ void ShowOpenFailure(HWND owner, const CString& name)
     ShowOwnedMessage(owner, FormatWithName("\n...Error opening file %s.\n", name), kUtilityCaption, MB_ICONWARNING | MB_OK);
 }
 
-ConversionOutcome LibraryToStrip(CIconLibraryFile& library, const CString& input, const CString& output, HWND owner)
+ConversionOutcome LibraryToStrip(CIconLibraryFile& library, const CString& input, const CString& output, HWND owner,
+    const ConversionOptions& options)
 {
     if (input.empty() || output.empty()) {
         ShowMissing(owner, "Input and Output File Names are required");
@@ -31,13 +32,14 @@ ConversionOutcome LibraryToStrip(CIconLibraryFile& library, const CString& input
         return ConversionOutcome::Failed;
     }
     // On failure the library stays open until its object is destroyed.
-    if (library.BuildBmpFile(output.c_str()))
+    ConversionOutcome outcome;
+    if (library.BuildBmpFile(output.c_str(), options, outcome))
         library.Close();
-    return library.LastOutcome();
+    return outcome;
 }
 
 ConversionOutcome StripToLibrary(CIconLibraryFile& library, const CString& input, const CString& output,
-    const CString& original, HWND owner)
+    const CString& original, HWND owner, const ConversionOptions& options)
 {
     if (input.empty() || output.empty() || original.empty()) {
         ShowMissing(owner, "All File Names are required");
@@ -47,20 +49,22 @@ ConversionOutcome StripToLibrary(CIconLibraryFile& library, const CString& input
         ShowOpenFailure(owner, original);
         return ConversionOutcome::Failed;
     }
-    if (library.BuildIcoFile(output, input))
+    ConversionOutcome outcome;
+    if (library.BuildIcoFile(output, input, options, outcome))
         library.Close();
-    return library.LastOutcome();
+    return outcome;
 }
 
 } // namespace
 
-ConversionOutcome RunConversion(int direction, const CString& input, const CString& output, const CString& original, HWND owner)
+ConversionOutcome RunConversion(int direction, const CString& input, const CString& output, const CString& original, HWND owner,
+    const ConversionOptions& options)
 {
     // Both objects live for the whole command; the direction-1 object,
     // declared last, is destroyed first, also when an exception leaves.
     CIconLibraryFile libraryToStrip;
     CIconLibraryFile stripToLibrary;
     if (direction == 0)
-        return LibraryToStrip(libraryToStrip, input, output, owner);
-    return StripToLibrary(stripToLibrary, input, output, original, owner);
+        return LibraryToStrip(libraryToStrip, input, output, owner, options);
+    return StripToLibrary(stripToLibrary, input, output, original, owner, options);
 }

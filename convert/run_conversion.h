@@ -1,6 +1,8 @@
 // The Go command without a window: checks a conversion request and runs it.
 #pragma once
 
+#include "convert/conversion_options.h"
+#include "convert/conversion_outcome.h"
 #include "library/icon_library_file.h"
 #include "platform/core/cstring.h"
 #include "platform/core/win_types.h"
@@ -11,5 +13,7 @@
 // library that cannot be opened) are owned by `owner`; the reader's and the
 // conversions' have no owner. Exceptions of the file and memory layers pass
 // out to the caller's guard. Returns how the conversion ended; the dialog
-// ignores it, the command line turns it into its exit status.
-ConversionOutcome RunConversion(int direction, const CString& input, const CString& output, const CString& original, HWND owner);
+// ignores it, the command line turns it into its exit status, and passes
+// `options` of its own.
+ConversionOutcome RunConversion(int direction, const CString& input, const CString& output, const CString& original, HWND owner,
+    const ConversionOptions& options = {});

@@ -5,15 +5,29 @@
 
 namespace conversion {
 
+std::uint64_t LargestPicturePixels(const StripLayout& needed)
+{
+    // A strip beyond 2^40 pixels cannot be read back anyway; the bound keeps
+    // the product below 2^64.
+    std::uint64_t pixels = std::min<std::uint64_t>(needed.imageBytes, std::uint64_t(1) << 40);
+    return kPicturePixelsPerStripPixel * pixels + kPictureAllowancePixels;
+}
+
+std::uint64_t LargestPictureFileBytes(const StripLayout& needed) { return 4 * LargestPicturePixels(needed) + kPictureFileAllowance; }
+
 StripLayout LayoutOf(std::uint64_t width, std::uint64_t height, std::uint64_t paletteBytes)
 {
     StripLayout layout {};
     layout.width = RowLength(width);
     layout.height = height;
-    layout.imageBytes = layout.width * layout.height; // callers keep both below 2^47: no wrap
     layout.paletteBytes = paletteBytes;
     layout.rowsOffset = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + paletteBytes;
-    layout.fileBytes = layout.rowsOffset + layout.imageBytes;
+    // Many icons of width 0 can add up to more rows than 2^32: a size that
+    // no 64-bit number holds stays at the largest one instead of wrapping.
+    constexpr std::uint64_t kLargest = UINT64_MAX;
+    bool fits = layout.height == 0 || layout.width <= (kLargest - layout.rowsOffset) / layout.height;
+    layout.imageBytes = fits ? layout.width * layout.height : kLargest;
+    layout.fileBytes = fits ? layout.rowsOffset + layout.imageBytes : kLargest;
     return layout;
 }
 

@@ -29,6 +29,19 @@ inline constexpr std::uint64_t kLargestStripFileBytes = UINT32_MAX;
 inline constexpr std::uint64_t kStripBytesPerIconByte = 16;
 inline constexpr std::uint64_t kStripAllowance = std::uint64_t(16) << 20;
 
+// A picture read back may be larger than the strip the icons make, but
+// only in proportion: this many pixels per strip pixel, plus a fixed
+// allowance. Beyond that it is refused before anything is allocated for
+// it, whatever its file declares.
+inline constexpr std::uint64_t kPicturePixelsPerStripPixel = 16;
+inline constexpr std::uint64_t kPictureAllowancePixels = std::uint64_t(4) << 20;
+// A picture file holds at most four bytes a pixel, and some room for its
+// headers and tables.
+inline constexpr std::uint64_t kPictureFileAllowance = std::uint64_t(16) << 20;
+
+std::uint64_t LargestPicturePixels(const StripLayout& needed);
+std::uint64_t LargestPictureFileBytes(const StripLayout& needed);
+
 // The figures of an 8-bit strip `width` pixels wide with `height` rows and
 // a colour table of `paletteBytes`.
 StripLayout LayoutOf(std::uint64_t width, std::uint64_t height, std::uint64_t paletteBytes);

@@ -5,6 +5,7 @@
 // step runs under the exception guard, as the front ends run it.
 #pragma once
 
+#include "convert/conversion_outcome.h"
 #include "library/icon_library_file.h"
 
 #include <cstddef>

@@ -18,13 +18,9 @@ struct IconHeaderRecord {
     void* grid;
 };
 
-// How a conversion ended, beyond its 1-or-0 result: a declined overwrite
-// counts as success but writes nothing.
-enum class ConversionOutcome {
-    Failed,
-    Written,
-    Declined,
-};
+// Defined by the conversions: how one ended, and the command line's choices.
+enum class ConversionOutcome : int;
+struct ConversionOptions;
 
 class CIconLibraryFile : public CFile {
 public:
@@ -46,12 +42,13 @@ public:
     // Reads this library and writes a copy of it with the icons' pixel rows
     // taken from the strip bitmap.
     int BuildIcoFile(const CString& outputName, const CString& stripName);
+    // The same with the command line's choices, telling how they ended.
+    int BuildBmpFile(const char* outputName, const ConversionOptions& options, ConversionOutcome& outcome);
+    int BuildIcoFile(const CString& outputName, const CString& stripName, const ConversionOptions& options, ConversionOutcome& outcome);
 
     // Releases every loaded record, for each index the IconBitmap, then the
     // icon's IconGrid, then its IconHeader, and empties both lists.
     void ReleaseRecords();
-
-    ConversionOutcome LastOutcome() const { return m_outcome; }
 
     unsigned char m_rawHeader[kFileHeaderBytes];
     IconFileHeader m_header;
@@ -65,7 +62,6 @@ private:
     bool BlockFitsInFile(std::uint64_t offset, std::uint64_t bytes);
     bool ReserveLoad(std::uint64_t bytes);
 
-    ConversionOutcome m_outcome = ConversionOutcome::Failed;
     // What the records read so far hold; a chain may read one record many
     // times, and this keeps the total in proportion to the file.
     std::uint64_t m_bytesLoaded = 0;

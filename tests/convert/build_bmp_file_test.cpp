@@ -1,5 +1,7 @@
 // Library to strip bitmap: the strip's measurements and rows, the overwrite
 // question, and every way the conversion refuses or fails.
+#include "convert/conversion_options.h"
+#include "convert/conversion_outcome.h"
 #include "library/icon_library_file.h"
 #include "platform/core/file_faults.h"
 #include "platform/core/memory.h"
@@ -33,7 +35,7 @@ protected:
         ASSERT_EQ(library.ReadIcons(), 1);
     }
 
-    int Build() { return library.BuildBmpFile(stripPath.c_str()); }
+    int Build() { return library.BuildBmpFile(stripPath.c_str(), {}, outcome); }
     std::vector<std::uint8_t> Strip() { return ReadFileBytes(stripPath); }
 
     template<typename T>
@@ -49,6 +51,7 @@ protected:
     std::string libraryPath = dir.File("tools.ico");
     std::string stripPath = dir.File("tools.bmp");
     CIconLibraryFile library;
+    ConversionOutcome outcome = ConversionOutcome::Failed;
 };
 
 TEST_F(BuildBmpFileTest, TwoIconsOfDifferentWidthsMakeTheWorkedExample)
@@ -59,7 +62,7 @@ TEST_F(BuildBmpFileTest, TwoIconsOfDifferentWidthsMakeTheWorkedExample)
                              .Build();
     Load(image);
     ASSERT_EQ(Build(), 1);
-    EXPECT_EQ(library.LastOutcome(), ConversionOutcome::Written);
+    EXPECT_EQ(outcome, ConversionOutcome::Written);
 
     std::vector<std::uint8_t> strip = Strip();
     auto fileHeader = Field<BITMAPFILEHEADER>(strip, 0);
@@ -179,7 +182,7 @@ TEST_F(BuildBmpFileTest, ExistingOutputIsReplacedOnlyAfterYes)
     WriteFileBytes(stripPath, { 1, 2, 3 });
 
     EXPECT_EQ(Build(), 1);
-    EXPECT_EQ(library.LastOutcome(), ConversionOutcome::Declined);
+    EXPECT_EQ(outcome, ConversionOutcome::Declined);
     EXPECT_EQ(Strip(), (std::vector<std::uint8_t> { 1, 2, 3 }));
     EXPECT_EQ(library.m_iconBitmaps.size(), 1u); // nothing released
     ASSERT_EQ(messages.Messages().size(), 1u);
@@ -189,7 +192,7 @@ TEST_F(BuildBmpFileTest, ExistingOutputIsReplacedOnlyAfterYes)
 
     messages.Answer(IDYES);
     EXPECT_EQ(Build(), 1);
-    EXPECT_EQ(library.LastOutcome(), ConversionOutcome::Written);
+    EXPECT_EQ(outcome, ConversionOutcome::Written);
     EXPECT_GT(Strip().size(), 3u);
     EXPECT_EQ(messages.Texts().back(), "Conversion complete.");
 }
@@ -255,7 +258,7 @@ TEST_P(BuildBmpFileRefusalTest, RefusesBeforeAskingOrTouchingTheOutput)
     messages.Answer(IDYES);
 
     EXPECT_EQ(Build(), 0);
-    EXPECT_EQ(library.LastOutcome(), ConversionOutcome::Failed);
+    EXPECT_EQ(outcome, ConversionOutcome::Failed);
     ASSERT_EQ(messages.Messages().size(), 1u) << "no overwrite question may come first";
     EXPECT_EQ(messages.Messages()[0].text, GetParam().text);
     EXPECT_EQ(messages.Messages()[0].style, kWarning);

@@ -2,6 +2,7 @@
 // replace, the overwrite question, and every way the conversion refuses or
 // fails, with what the output file holds afterwards.
 #include "convert/run_conversion.h"
+#include "convert/conversion_options.h"
 #include "library/icon_library_file.h"
 #include "platform/core/application_title.h"
 #include "platform/core/exception_guard.h"
@@ -173,7 +174,7 @@ protected:
     int ConvertSaved(const std::string& output = {})
     {
         EXPECT_TRUE(library.Open(originalPath.c_str(), CFile::modeRead));
-        return library.BuildIcoFile(output.empty() ? outputPath : output, stripPath);
+        return library.BuildIcoFile(output.empty() ? outputPath : output, stripPath, {}, outcome);
     }
 
     void ExpectOnly(const std::string& text, UINT style = kWarning)
@@ -189,7 +190,7 @@ protected:
     void ExpectFailed(int result)
     {
         EXPECT_EQ(result, 0);
-        EXPECT_EQ(library.LastOutcome(), ConversionOutcome::Failed);
+        EXPECT_EQ(outcome, ConversionOutcome::Failed);
     }
 
     // Records every heap and global request, refusing those `refuse` names.
@@ -217,6 +218,7 @@ protected:
     std::string outputPath = dir.File("new.ico");
     std::vector<SIZE_T> requests;
     CIconLibraryFile library;
+    ConversionOutcome outcome = ConversionOutcome::Failed;
 };
 
 TEST_F(BuildIcoFileTest, StripRowsReplaceEachIconsRowsAndNothingElse)
@@ -227,7 +229,7 @@ TEST_F(BuildIcoFileTest, StripRowsReplaceEachIconsRowsAndNothingElse)
     ASSERT_NE(expected, image.bytes);
 
     EXPECT_EQ(Convert(image, strip), 1);
-    EXPECT_EQ(library.LastOutcome(), ConversionOutcome::Written);
+    EXPECT_EQ(outcome, ConversionOutcome::Written);
     ExpectOnly("Conversion complete.", MB_OK);
     EXPECT_EQ(ReadFileBytes(outputPath), expected);
     EXPECT_EQ(ReadFileBytes(stripPath), strip.bytes);
@@ -323,7 +325,7 @@ TEST_P(FittingStripTest, GivesBackTheOriginalLibrary)
 {
     LibraryImage image = GetParam().library();
     EXPECT_EQ(Convert(image, GetParam().strip(image)), 1);
-    EXPECT_EQ(library.LastOutcome(), ConversionOutcome::Written);
+    EXPECT_EQ(outcome, ConversionOutcome::Written);
     ExpectOnly("Conversion complete.", MB_OK);
     EXPECT_EQ(ReadFileBytes(outputPath), image.bytes);
 }
@@ -680,7 +682,7 @@ TEST_F(BuildIcoFileTest, NoToTheOverwriteQuestionLeavesTheOutputAsItWas)
     WriteFileBytes(outputPath, previous);
 
     EXPECT_EQ(Convert(ThreeIcons(), PatternStrip(32, 43)), 1);
-    EXPECT_EQ(library.LastOutcome(), ConversionOutcome::Declined);
+    EXPECT_EQ(outcome, ConversionOutcome::Declined);
     ExpectOnly("Output file " + outputPath + " already exists.\nOverwrite?", MB_ICONWARNING | MB_YESNO);
     EXPECT_EQ(ReadFileBytes(outputPath), previous);
 }
@@ -693,7 +695,7 @@ TEST_F(BuildIcoFileTest, YesToTheOverwriteQuestionReplacesTheOutput)
     StripImage strip = PatternStrip(32, 43);
 
     EXPECT_EQ(Convert(image, strip), 1);
-    EXPECT_EQ(library.LastOutcome(), ConversionOutcome::Written);
+    EXPECT_EQ(outcome, ConversionOutcome::Written);
     EXPECT_EQ(messages.Texts(), (std::vector<std::string> { "Output file " + outputPath + " already exists.\nOverwrite?", "Conversion complete." }));
     EXPECT_EQ(ReadFileBytes(outputPath), Patched(image, strip));
 }
@@ -758,8 +760,8 @@ TEST_F(BuildIcoFileTest, StripThatCannotBeOpenedLeavesTheOutputCreatedAndCut)
     messages.Answer(IDYES);
     CIconLibraryFile second;
     ASSERT_TRUE(second.Open(originalPath.c_str(), CFile::modeRead));
-    EXPECT_EQ(second.BuildIcoFile(outputPath, stripPath), 0);
-    EXPECT_EQ(second.LastOutcome(), ConversionOutcome::Failed);
+    EXPECT_EQ(second.BuildIcoFile(outputPath, stripPath, {}, outcome), 0);
+    EXPECT_EQ(outcome, ConversionOutcome::Failed);
     ASSERT_EQ(messages.Messages().size(), 2u);
     EXPECT_EQ(messages.Messages()[1].text, "\n...Error opening file " + stripPath + ".\n");
     EXPECT_EQ(messages.Messages()[1].style, kWarning);
@@ -785,8 +787,8 @@ TEST_F(BuildIcoFileTest, OutputNamingTheStripIsRefusedBeforeAnythingIsCut)
         messages.Answer(IDYES); // would let a cut through if the question came first
         CIconLibraryFile original;
         ASSERT_TRUE(original.Open(originalPath.c_str(), CFile::modeRead));
-        EXPECT_EQ(original.BuildIcoFile(name, stripPath), 0);
-        EXPECT_EQ(original.LastOutcome(), ConversionOutcome::Failed);
+        EXPECT_EQ(original.BuildIcoFile(name, stripPath, {}, outcome), 0);
+        EXPECT_EQ(outcome, ConversionOutcome::Failed);
         ExpectOnly("The output file is the bitmap file being converted.  Choose another output file name.");
         EXPECT_EQ(ReadFileBytes(stripPath), strip.bytes);
     }

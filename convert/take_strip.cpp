@@ -1,0 +1,39 @@
+#include "convert/take_strip.h"
+
+#include "convert/strict_strip_reader.h"
+
+namespace conversion {
+
+namespace {
+
+// Reads the whole file into memory and decodes it; a file far larger than
+// any picture the icons could need is refused before it is read.
+StripRefusal DecodeWholeFile(CFile& strip, const StripLayout& needed, StripDecoder decode, StripPicture& picture)
+{
+    std::uint64_t length = strip.GetLength();
+    if (length > LargestPictureFileBytes(needed) || length > UINT32_MAX)
+        return Refuse(StripRefusalCause::FarTooLarge);
+    HeapBlock bytes(static_cast<unsigned char*>(HeapAllocate(static_cast<SIZE_T>(length))));
+    if (!bytes && length > 0)
+        return Refuse(StripRefusalCause::NoMemory);
+    if (strip.Read(bytes.get(), static_cast<UINT>(length)) < length)
+        return Refuse(StripRefusalCause::RowsShort);
+    return decode({ bytes.get(), static_cast<std::size_t>(length) }, needed, picture);
+}
+
+} // namespace
+
+StripRefusal TakeStrip(CFile& strip, std::vector<IconImage>& icons, StripDecoder decode, StripTaken& taken)
+{
+    // The strip the icons make: a picture read back must be as large.
+    StripLayout needed {};
+    MeasureStrip(icons, needed);
+    StripPicture picture;
+    StripRefusal refusal = decode ? DecodeWholeFile(strip, needed, decode, picture) : ReadStripStrictly(strip, needed, picture);
+    if (refusal)
+        return refusal;
+    taken.form = picture.form;
+    return TakeIconRows(picture, icons, taken.reading);
+}
+
+} // namespace conversion
