@@ -25,12 +25,17 @@ const std::vector<Subcommand>& Subcommands()
 {
     static const std::vector<Subcommand> subcommands = {
         { CliCommand::ToBmp, "to-bmp", "Convert the icon library LIBRARY into the strip bitmap STRIP",
-            { { "LIBRARY", "The icon library to read" }, { "STRIP", "The strip bitmap to write" } } },
+            { { "LIBRARY", "The icon library to read" },
+                { "STRIP", "The strip bitmap to write; a name ending in .png writes an 8-bit palette PNG" } } },
         { CliCommand::ToIco, "to-ico", "Write the pixels of the strip bitmap STRIP into OUTPUT, a copy of the icon library ORIGINAL",
-            { { "STRIP", "The edited strip bitmap to read" }, { "ORIGINAL", "The icon library the strip was made from" },
-                { "OUTPUT", "The icon library to write" } } },
+            { { "STRIP", "The edited strip: a BMP of any common form or a PNG picture" },
+                { "ORIGINAL", "The icon library the strip was made from" }, { "OUTPUT", "The icon library to write" } } },
         { CliCommand::Info, "info", "Describe what the icon library LIBRARY holds; writes nothing",
             { { "LIBRARY", "The icon library to read" } } },
+        { CliCommand::Diff, "diff",
+            "Tell how the strip bitmap STRIP would be read back into the icon library ORIGINAL and how many pixels of each "
+            "icon it changes; writes nothing. Exit status 0 when it would convert, 1 when not",
+            { { "STRIP", "The edited strip bitmap to read" }, { "ORIGINAL", "The icon library the strip was made from" } } },
     };
     return subcommands;
 }
@@ -41,7 +46,7 @@ CLI::App* AddSubcommand(CLI::App& app, const Subcommand& subcommand, std::vector
 {
     CLI::App* sub = app.add_subcommand(subcommand.name, subcommand.description);
     sub->fallthrough();
-    sub->footer("The options -y/--yes and -n/--no are accepted here too.");
+    sub->footer("The options -y/--yes, -n/--no and --strict are accepted here too.");
     names.resize(subcommand.positionals.size());
     for (std::size_t i = 0; i < names.size(); ++i)
         sub->add_option(subcommand.positionals[i].name, names[i], subcommand.positionals[i].description)->required();
@@ -62,6 +67,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv)
     CLI::Option* yesFlag = app.add_flag("-y,--yes", yes, "Answer Yes when asked whether to overwrite an existing file");
     CLI::Option* noFlag = app.add_flag("-n,--no", no, "Answer No when asked whether to overwrite an existing file");
     yesFlag->excludes(noFlag);
+    bool strict = false;
+    app.add_flag("--strict", strict,
+        "Read a strip only in the form this utility writes (8-bit BMP, 40-byte header, uncompressed, bottom-up), as the dialog does");
 
     const auto& subcommands = Subcommands();
     std::vector<std::vector<CString>> names(subcommands.size());
@@ -87,6 +95,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv)
         }
     }
     request.overwrite = yes ? OverwritePolicy::Yes : no ? OverwritePolicy::No : OverwritePolicy::Ask;
+    request.strict = strict;
     parsed.request = request;
     return parsed;
 }

@@ -12,6 +12,7 @@ enum class CliCommand {
     ToBmp, // LIBRARY STRIP
     ToIco, // STRIP ORIGINAL OUTPUT
     Info,  // LIBRARY
+    Diff,  // STRIP ORIGINAL
 };
 
 struct CliRequest {
@@ -20,6 +21,9 @@ struct CliRequest {
     // as given: an empty name stays empty, blanks stay.
     std::vector<CString> names;
     OverwritePolicy overwrite = OverwritePolicy::Ask;
+    // --strict: read a strip only in the form the utility writes, as the
+    // dialog does.
+    bool strict = false;
 };
 
 struct ParsedCommandLine {

@@ -2,8 +2,12 @@
 #include "cli/exit_status.h"
 #include "cli/unreadable_library.h"
 
+#include "convert/any_strip_decoder.h"
+#include "convert/png_codec.h"
 #include "convert/run_conversion.h"
 #include "platform/core/exception_guard.h"
+
+#include <cctype>
 
 namespace {
 
@@ -23,6 +27,28 @@ Conversion ConversionFor(const CliRequest& request)
     if (request.command == CliCommand::ToBmp)
         return { 0, names.at(0), names.at(1), CString() };
     return { 1, names.at(0), names.at(2), names.at(1) };
+}
+
+bool EndsWithPng(const CString& name)
+{
+    if (name.size() < 4)
+        return false;
+    CString end = name.substr(name.size() - 4);
+    for (char& c : end)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".png";
+}
+
+// The strip is read in any form unless --strict asks for the dialog's, and
+// written as a PNG when its name says so.
+ConversionOptions OptionsFor(const CliRequest& request, const Conversion& conversion)
+{
+    ConversionOptions options;
+    if (conversion.direction != 0 && !request.strict)
+        options.decodeStrip = conversion::DecodeAnyStrip;
+    if (conversion.direction == 0 && EndsWithPng(conversion.output))
+        options.encodeStrip = conversion::EncodePng;
+    return options;
 }
 
 int StatusFor(ConversionOutcome outcome)
@@ -46,7 +72,8 @@ int RunConversionCommand(const CliRequest& request, ConsoleMessageService& conso
     ConversionOutcome outcome = ConversionOutcome::Failed;
     int shownBefore = console.ReportsShown();
     bool completed = RunGuarded(nullptr, [&] {
-        outcome = RunConversion(conversion.direction, conversion.input, conversion.output, conversion.original, nullptr);
+        outcome = RunConversion(conversion.direction, conversion.input, conversion.output, conversion.original, nullptr,
+            OptionsFor(request, conversion));
     });
     if (!completed)
         return kExitFailed;

@@ -4,6 +4,7 @@
 #include "cli/command_line.h"
 #include "cli/console_messages.h"
 #include "cli/conversion_command.h"
+#include "cli/diff_command.h"
 #include "cli/info_command.h"
 
 int main(int argc, char** argv)
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     ConsoleMessageService console(request.overwrite);
     MessageBoxService* previous = SetMessageBoxService(&console);
     int status = request.command == CliCommand::Info ? RunInfoCommand(request.names.at(0), console)
+        : request.command == CliCommand::Diff        ? RunDiffCommand(request, console)
                                                      : RunConversionCommand(request, console);
     SetMessageBoxService(previous);
     return status;

@@ -32,7 +32,7 @@ constexpr RefusalText kTexts[] = {
         "Bitmap file has # pixels that are not fully opaque, the first at x = #, y = # "
         "(from the top-left corner, counting from 0); the icons' colour table has no transparent colour.  Unable to convert." },
     { StripRefusalCause::UnknownForm, "Bitmap file is neither a BMP nor a PNG picture.  Unable to convert." },
-    { StripRefusalCause::Damaged, "Bitmap file is damaged: #.  Unable to convert." },
+    { StripRefusalCause::Damaged, "Bitmap file cannot be read: #.  Unable to convert." },
     { StripRefusalCause::FarTooLarge,
         "Bitmap file holds a picture far larger than the strip of this library.  Unable to convert." },
 };

@@ -1,5 +1,8 @@
 #include "convert/strip_size_check.h"
 
+#include <climits>
+#include <cstring>
+
 namespace conversion {
 
 StripRefusal CheckStripSize(std::uint64_t width, std::uint64_t height, const StripLayout& needed)
@@ -8,6 +11,25 @@ StripRefusal CheckStripSize(std::uint64_t width, std::uint64_t height, const Str
         return Refuse(StripRefusalCause::Narrower);
     if (height < needed.height)
         return Refuse(StripRefusalCause::FewerRows);
+    return {};
+}
+
+StripRefusal AdmitPicture(std::uint64_t width, std::uint64_t height, unsigned bytesPerPixel, const StripLayout& needed,
+    StripPicture& picture)
+{
+    // Both below 2^32 in every form read: the product cannot wrap.
+    if (width > UINT32_MAX || height > UINT32_MAX || width * height > LargestPicturePixels(needed))
+        return Refuse(StripRefusalCause::FarTooLarge);
+    if (StripRefusal refusal = CheckStripSize(width, height, needed))
+        return refusal;
+    picture.width = width;
+    picture.height = height;
+    picture.indexed = bytesPerPixel == 1;
+    picture.stride = width * bytesPerPixel;
+    picture.pixels.reset(static_cast<unsigned char*>(HeapAllocate(static_cast<SIZE_T>(picture.stride * height))));
+    if (!picture.pixels)
+        return Refuse(StripRefusalCause::NoMemory);
+    std::memset(picture.pixels.get(), 0, static_cast<std::size_t>(picture.stride * height));
     return {};
 }
 

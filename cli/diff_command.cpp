@@ -1,0 +1,76 @@
+#include "cli/diff_command.h"
+#include "cli/exit_status.h"
+#include "cli/unreadable_library.h"
+
+#include "convert/any_strip_decoder.h"
+#include "convert/loaded_icons.h"
+#include "convert/take_strip.h"
+#include "library/messages.h"
+#include "platform/core/exception_guard.h"
+
+#include <string>
+
+namespace {
+
+void ShowOpenFailure(const CString& name) { ShowWarning(FormatWithName("\n...Error opening file %s.\n", name)); }
+
+// Reads the original library; false after saying why not.
+bool ReadOriginal(CIconLibraryFile& library, const CString& name, ConsoleMessageService& console)
+{
+    if (!library.Open(name.c_str(), CFile::modeRead)) {
+        ShowOpenFailure(name);
+        return false;
+    }
+    int shownBefore = console.ReportsShown();
+    if (!library.ReadIcons()) {
+        if (console.ReportsShown() == shownBefore)
+            ShowUnreadableLibrary(name);
+        return false;
+    }
+    return true;
+}
+
+void PrintReport(const CString& stripName, const conversion::StripTaken& taken)
+{
+    PrintLine(stdout, "Strip: " + stripName);
+    PrintLine(stdout, "Form: " + taken.form);
+    PrintLine(stdout, taken.reading.byColour ? "Read: by colour (its colour table is not the first icon's)"
+                                             : "Read: by index (its colour table is the first icon's)");
+    const auto& changed = taken.reading.changedPixels;
+    for (std::size_t i = 0; i < changed.size(); ++i)
+        PrintLine(stdout, "icon " + std::to_string(i + 1) + ": " + std::to_string(changed[i]) + " pixels changed");
+}
+
+int Diff(const CliRequest& request, ConsoleMessageService& console)
+{
+    const CString& stripName = request.names.at(0);
+    CIconLibraryFile library;
+    if (!ReadOriginal(library, request.names.at(1), console))
+        return kExitFailed;
+    std::vector<conversion::IconImage> icons;
+    if (!conversion::DescribeLoadedIcons(library, icons))
+        return kExitFailed;
+    CFile strip;
+    if (!strip.Open(stripName.c_str(), CFile::modeRead)) {
+        ShowOpenFailure(stripName);
+        return kExitFailed;
+    }
+    conversion::StripTaken taken;
+    conversion::StripDecoder decode = request.strict ? nullptr : conversion::DecodeAnyStrip;
+    if (conversion::StripRefusal refusal = conversion::TakeStrip(strip, icons, decode, taken)) {
+        ShowWarning(conversion::StripRefusalText(refusal));
+        return kExitFailed;
+    }
+    PrintReport(stripName, taken);
+    return kExitWritten;
+}
+
+} // namespace
+
+int RunDiffCommand(const CliRequest& request, ConsoleMessageService& console)
+{
+    int status = kExitFailed;
+    // An error of the file layer is reported like every message.
+    RunGuarded(nullptr, [&] { status = Diff(request, console); });
+    return status;
+}
