@@ -135,7 +135,7 @@ StripRefusal ReadInfoHeader(std::span<const unsigned char> file, BmpLayout& layo
     if (!ValidForm(layout))
         return RefuseDamaged("its bit count and compression are not a form this utility reads");
     ReadMasks(file, layout);
-    if (!layout.Indexed() && !ValidMasks(layout))
+    if (layout.bitCount != 24 && !layout.Indexed() && !ValidMasks(layout))
         return RefuseDamaged("its colour masks are empty, overlap or are not one run of bits");
     std::uint32_t used = info.biClrUsed;
     layout.tableEntries = used != 0 ? used : layout.Indexed() ? std::uint64_t(1) << layout.bitCount : 0;

@@ -2,64 +2,19 @@
 // edited and saved again by Pillow or ImageMagick, then converted back.
 // A missing tool fails the test with its name; it never passes silently.
 #include "convert/run_conversion.h"
+#include "tests/convert/shell_tools.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <initializer_list>
-#include <sys/wait.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Quoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (char c : text)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-// Runs `command` in the shell; returns its exit status and leaves what it
-// printed (both streams) in `output`.
-int RunShell(const std::string& command, std::string& output)
-{
-    output.clear();
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr)
-        return -1;
-    char buffer[512];
-    while (std::size_t got = std::fread(buffer, 1, sizeof(buffer), pipe))
-        output.append(buffer, got);
-    int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The first candidate for which `candidate probe` succeeds, or "".
-std::string FindTool(std::initializer_list<const char*> candidates, const std::string& probe)
-{
-    std::string ignored;
-    for (const char* candidate : candidates)
-        if (RunShell(std::string(candidate) + " " + probe, ignored) == 0)
-            return candidate;
-    return {};
-}
-
-// Debian's python3-pil serves the system's python3, which another python3
-// earlier on the PATH may not see.
-std::string PythonWithPillow() { return FindTool({ "/usr/bin/python3", "python3" }, "-c 'import PIL.Image'"); }
-
-std::string ImageMagickConvert() { return FindTool({ "/usr/bin/convert", "convert" }, "-version | grep -q ImageMagick"); }
-
-constexpr const char* kPillowMissing = "Pillow is missing: no python3 here can import PIL (Debian packages python3 and python3-pil; "
-                                       "scripts/install-deps installs them)";
-constexpr const char* kImageMagickMissing = "ImageMagick's convert is missing (Debian package imagemagick; scripts/install-deps installs it)";
 
 BITMAPINFOHEADER InfoHeaderOfFile(const std::vector<std::uint8_t>& bytes)
 {

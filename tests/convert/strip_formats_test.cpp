@@ -1,0 +1,495 @@
+// The command line's strip reader on its own: BMP files of every common
+// form made here, one field at a time; PNG pictures from our own writer;
+// and the peer BMP suite, checked against Pillow's reading.
+#include "convert/any_strip_decoder.h"
+#include "convert/png_codec.h"
+#include "platform/core/memory.h"
+#include "tests/convert/shell_tools.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+using namespace conversion;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+// The test picture: 5 x 3, indices (x + 3y) % 16 with y from the top.
+constexpr std::uint32_t kWidth = 5;
+constexpr std::uint32_t kHeight = 3;
+
+std::uint8_t IndexAt(std::uint32_t x, std::uint32_t y, unsigned bits) { return static_cast<std::uint8_t>((x + 3 * y) % (1u << std::min(bits, 4u))); }
+
+Rgb ColourOf(std::uint8_t index) { return { static_cast<std::uint8_t>(index * 16), static_cast<std::uint8_t>(255 - index * 8), static_cast<std::uint8_t>(index * 3 + 1) }; }
+
+void Put16(Bytes& b, std::size_t at, std::uint32_t v)
+{
+    b.at(at) = static_cast<std::uint8_t>(v);
+    b.at(at + 1) = static_cast<std::uint8_t>(v >> 8);
+}
+
+void Put32(Bytes& b, std::size_t at, std::uint32_t v)
+{
+    Put16(b, at, v & 0xFFFF);
+    Put16(b, at + 2, v >> 16);
+}
+
+struct BmpSpec {
+    std::uint32_t headerBytes = 40;
+    unsigned bitCount = 8;
+    std::uint32_t compression = 0;
+    bool topDown = false;
+    std::uint32_t masks[4] = {};
+    std::size_t gapBeforeRows = 0; // bfOffBits that far behind the table
+    Bytes rleStream {};            // the pixel data of RLE forms
+};
+
+// The pixel data of an uncompressed picture, bottom row first unless
+// top-down; the fourth byte of 32-bit pixels is 0x11 unless an alpha mask
+// gives it a meaning.
+Bytes Rows(const BmpSpec& spec)
+{
+    std::size_t rowBytes = (kWidth * spec.bitCount + 31) / 32 * 4;
+    Bytes rows(rowBytes * kHeight, 0);
+    for (std::uint32_t stored = 0; stored < kHeight; ++stored) {
+        std::uint32_t y = spec.topDown ? stored : kHeight - 1 - stored;
+        std::uint8_t* row = rows.data() + stored * rowBytes;
+        for (std::uint32_t x = 0; x < kWidth; ++x) {
+            std::uint8_t index = IndexAt(x, y, spec.bitCount);
+            Rgb c = ColourOf(index);
+            if (spec.bitCount <= 8) {
+                unsigned perByte = 8 / spec.bitCount;
+                row[x / perByte] = static_cast<std::uint8_t>(row[x / perByte] | index << (8 - spec.bitCount * (x % perByte + 1)));
+            } else if (spec.bitCount == 16) { // 5-6-5 bit fields
+                std::uint32_t v = (c.red >> 3) << 11 | (c.green >> 2) << 5 | (c.blue >> 3);
+                Put16(rows, stored * rowBytes + 2 * x, v);
+            } else if (spec.bitCount == 24) {
+                row[3 * x] = c.blue;
+                row[3 * x + 1] = c.green;
+                row[3 * x + 2] = c.red;
+            } else {
+                Put32(rows, stored * rowBytes + 4 * x, std::uint32_t(spec.masks[3] != 0 ? 0x80 : 0x11) << 24 | c.red << 16 | c.green << 8 | c.blue);
+            }
+        }
+    }
+    return rows;
+}
+
+Bytes MakeBmp(const BmpSpec& spec)
+{
+    const bool core = spec.headerBytes == 12;
+    const std::size_t entries = spec.bitCount <= 8 ? std::size_t(1) << spec.bitCount : 0;
+    const std::size_t entryBytes = core ? 3 : 4;
+    const bool masksBehind = spec.headerBytes == 40 && spec.compression == 3;
+    const std::size_t tableAt = 14 + spec.headerBytes + (masksBehind ? 12 : 0);
+    const std::size_t rowsAt = tableAt + entries * entryBytes + spec.gapBeforeRows;
+    Bytes rows = spec.compression == 1 || spec.compression == 2 ? spec.rleStream : Rows(spec);
+    Bytes b(rowsAt + rows.size(), 0xEE);
+    std::fill(b.begin(), b.begin() + std::ptrdiff_t(rowsAt - spec.gapBeforeRows), 0);
+    b[0] = 'B';
+    b[1] = 'M';
+    Put32(b, 2, static_cast<std::uint32_t>(b.size()));
+    Put32(b, 10, static_cast<std::uint32_t>(rowsAt));
+    Put32(b, 14, spec.headerBytes);
+    if (core) {
+        Put16(b, 18, kWidth);
+        Put16(b, 20, kHeight);
+        Put16(b, 22, 1);
+        Put16(b, 24, spec.bitCount);
+    } else {
+        Put32(b, 18, kWidth);
+        Put32(b, 22, spec.topDown ? std::uint32_t(-std::int32_t(kHeight)) : kHeight);
+        Put16(b, 26, 1);
+        Put16(b, 28, spec.bitCount);
+        Put32(b, 30, spec.compression);
+        Put32(b, 34, static_cast<std::uint32_t>(rows.size()));
+        Put32(b, 38, 2835);
+        Put32(b, 42, 2835);
+        if (spec.compression == 3)
+            for (int i = 0; i < (spec.headerBytes >= 56 ? 4 : 3); ++i)
+                Put32(b, 54 + 4 * std::size_t(i), spec.masks[i]);
+    }
+    for (std::size_t i = 0; i < entries; ++i) {
+        Rgb c = ColourOf(static_cast<std::uint8_t>(i));
+        b[tableAt + i * entryBytes] = c.blue;
+        b[tableAt + i * entryBytes + 1] = c.green;
+        b[tableAt + i * entryBytes + 2] = c.red;
+    }
+    std::copy(rows.begin(), rows.end(), b.begin() + std::ptrdiff_t(rowsAt));
+    return b;
+}
+
+// What a reader makes of colour `index` stored with `bitCount` bits: 16-bit
+// pixels keep 5, 6 and 5 bits, scaled back to 0-255.
+Rgb StoredColour(std::uint8_t index, unsigned bitCount)
+{
+    Rgb c = ColourOf(index);
+    if (bitCount != 16)
+        return c;
+    return { static_cast<std::uint8_t>((c.red >> 3) * 255 / 31), static_cast<std::uint8_t>((c.green >> 2) * 255 / 63),
+        static_cast<std::uint8_t>((c.blue >> 3) * 255 / 31) };
+}
+
+// The colour and alpha of the picture's pixel x, y (y from the top).
+struct Pixel {
+    Rgb colour;
+    std::uint8_t alpha;
+    friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+Pixel PixelOf(const StripPicture& picture, std::uint64_t x, std::uint64_t y)
+{
+    const unsigned char* row = picture.Row(picture.height - 1 - y);
+    if (picture.indexed)
+        return { picture.table.at(row[x]), 255 };
+    const unsigned char* p = row + 4 * x;
+    return { { p[2], p[1], p[0] }, p[3] };
+}
+
+// The strip a library needs: its width rounds up to a multiple of 4.
+StripLayout Needs(std::uint64_t width, std::uint64_t height) { return LayoutOf(width, height, 0); }
+
+// The 5 x 3 RLE8 picture of the escapes: row 2 (bottom) runs and a literal,
+// row 1 jumps two pixels, row 0 is one run.
+Bytes Rle8Stream() { return { 2, 1, 0, 3, 2, 3, 4, 0, 0, 0, 0, 2, 2, 0, 3, 5, 0, 0, 5, 6, 0, 1 }; }
+// RLE4: a run of alternating nibbles, a literal of five, one run.
+Bytes Rle4Stream() { return { 5, 0x12, 0, 0, 0, 5, 0x34, 0x56, 0x70, 0, 0, 0, 5, 0x99, 0, 1 }; }
+const std::uint8_t kRle8Expected[kHeight][kWidth] = { { 6, 6, 6, 6, 6 }, { 0, 0, 5, 5, 5 }, { 1, 1, 2, 3, 4 } };
+const std::uint8_t kRle4Expected[kHeight][kWidth] = { { 9, 9, 9, 9, 9 }, { 3, 4, 5, 6, 7 }, { 1, 2, 1, 2, 1 } };
+
+struct FormCase {
+    const char* name;
+    BmpSpec spec;
+    const char* form;
+};
+
+void PrintTo(const FormCase& c, std::ostream* out) { *out << c.name; }
+
+const FormCase kForms[] = {
+    { "Core8Bit", { .headerBytes = 12 }, "BMP, 12-byte header, 8 bits per pixel, uncompressed" },
+    { "Info1Bit", { .bitCount = 1 }, "BMP, 40-byte header, 1 bits per pixel, uncompressed" },
+    { "Info4Bit", { .bitCount = 4 }, "BMP, 40-byte header, 4 bits per pixel, uncompressed" },
+    { "Info8Bit", {}, "BMP, 40-byte header, 8 bits per pixel, uncompressed" },
+    { "V4Header8Bit", { .headerBytes = 108 }, "BMP, 108-byte header, 8 bits per pixel, uncompressed" },
+    { "V5Header8Bit", { .headerBytes = 124 }, "BMP, 124-byte header, 8 bits per pixel, uncompressed" },
+    { "TopDown8Bit", { .topDown = true }, "BMP, 40-byte header, 8 bits per pixel, uncompressed, top-down" },
+    // bfOffBits locates the rows, whatever lies between.
+    { "RowsBehindAGap", { .gapBeforeRows = 37 }, "BMP, 40-byte header, 8 bits per pixel, uncompressed" },
+    { "Rle8WithEscapes", { .compression = 1, .rleStream = Rle8Stream() }, "BMP, 40-byte header, 8 bits per pixel, RLE8" },
+    { "Rle4WithEscapes", { .bitCount = 4, .compression = 2, .rleStream = Rle4Stream() }, "BMP, 40-byte header, 4 bits per pixel, RLE4" },
+    { "BitFields16", { .bitCount = 16, .compression = 3, .masks = { 0xF800, 0x07E0, 0x001F } }, "BMP, 40-byte header, 16 bits per pixel, bit fields" },
+    { "Colours24", { .bitCount = 24 }, "BMP, 40-byte header, 24 bits per pixel, uncompressed" },
+    // Without an alpha mask the fourth byte means nothing.
+    { "Colours32", { .bitCount = 32 }, "BMP, 40-byte header, 32 bits per pixel, uncompressed" },
+    { "BitFields32In52ByteHeader", { .headerBytes = 52, .bitCount = 32, .compression = 3, .masks = { 0xFF0000, 0xFF00, 0xFF } },
+        "BMP, 52-byte header, 32 bits per pixel, bit fields" },
+    { "AlphaMaskIn56ByteHeader", { .headerBytes = 56, .bitCount = 32, .compression = 3, .masks = { 0xFF0000, 0xFF00, 0xFF, 0xFF000000 } },
+        "BMP, 56-byte header, 32 bits per pixel, bit fields" },
+    { "AlphaMaskIn124ByteHeader", { .headerBytes = 124, .bitCount = 32, .compression = 3, .masks = { 0xFF0000, 0xFF00, 0xFF, 0xFF000000 } },
+        "BMP, 124-byte header, 32 bits per pixel, bit fields" },
+};
+
+class BmpFormTest : public ::testing::TestWithParam<FormCase> { };
+
+TEST_P(BmpFormTest, ReadsEveryPixelInItsColour)
+{
+    const FormCase& c = GetParam();
+    Bytes file = MakeBmp(c.spec);
+    StripPicture picture;
+    StripRefusal refusal = DecodeAnyStrip(file, Needs(4, kHeight), picture);
+    ASSERT_FALSE(refusal) << StripRefusalText(refusal);
+    EXPECT_EQ(picture.form, c.form);
+    ASSERT_EQ(picture.width, kWidth);
+    ASSERT_EQ(picture.height, kHeight);
+    EXPECT_EQ(picture.indexed, c.spec.bitCount <= 8);
+    std::uint8_t alpha = c.spec.masks[3] != 0 ? 0x80 : 255;
+    for (std::uint32_t y = 0; y < kHeight; ++y) {
+        for (std::uint32_t x = 0; x < kWidth; ++x) {
+            std::uint8_t index = c.spec.compression == 1 ? kRle8Expected[y][x]
+                : c.spec.compression == 2                ? kRle4Expected[y][x]
+                                                         : IndexAt(x, y, c.spec.bitCount);
+            EXPECT_EQ(PixelOf(picture, x, y), (Pixel { StoredColour(index, c.spec.bitCount), alpha })) << "x " << x << ", y " << y;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, BmpFormTest, ::testing::ValuesIn(kForms), [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusalCase {
+    const char* name;
+    std::function<Bytes()> file;
+    const char* text;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+Bytes Changed(Bytes file, std::size_t at, std::uint32_t value)
+{
+    Put32(file, at, value);
+    return file;
+}
+
+constexpr const char* kRunPast = "Bitmap file cannot be read: a run of its compressed rows reaches past the picture.  Unable to convert.";
+
+const RefusalCase kRefusals[] = {
+    { "NeitherBmpNorPng", [] { return Bytes { 'G', 'I', 'F', '8', '9', 'a', 0, 0 }; },
+        "Bitmap file is neither a BMP nor a PNG picture.  Unable to convert." },
+    { "RunPastTheRow", [] { return MakeBmp({ .compression = 1, .rleStream = { 6, 1, 0, 1 } }); }, kRunPast },
+    { "LiteralPastTheRow", [] { return MakeBmp({ .compression = 1, .rleStream = { 3, 1, 0, 3, 1, 2, 3, 0 } }); }, kRunPast },
+    { "RunAboveTheTopRow", [] { return MakeBmp({ .compression = 1, .rleStream = { 0, 0, 0, 0, 0, 0, 1, 1 } }); }, kRunPast },
+    { "JumpPastThePicture", [] { return MakeBmp({ .compression = 1, .rleStream = { 0, 2, 9, 0, 0, 1 } }); },
+        "Bitmap file cannot be read: a jump in its compressed rows reaches past the picture.  Unable to convert." },
+    // biSizeImage 0: only the rows themselves tell.
+    { "RowsCutShort", [] { Bytes f = Changed(MakeBmp({}), 34, 0); f.resize(f.size() - 1); return Changed(f, 2, std::uint32_t(f.size())); },
+        "Bitmap file cannot be read: its pixel rows are cut short.  Unable to convert." },
+    { "FileShorterThanItsHeaderSays", [] { Bytes f = MakeBmp({}); return Changed(f, 2, std::uint32_t(f.size() + 1)); },
+        "Bitmap file cannot be read: it is shorter than its header says.  Unable to convert." },
+    { "HeaderOf64Bytes", [] { return Changed(MakeBmp({}), 14, 64); },
+        "Bitmap file cannot be read: its information header is of a size no BMP form has.  Unable to convert." },
+    { "RunLengthTopDown", [] { return MakeBmp({ .compression = 1, .topDown = true, .rleStream = Rle8Stream() }); },
+        "Bitmap file cannot be read: its bit count and compression are not a form this utility reads.  Unable to convert." },
+    { "OverlappingMasks", [] { return MakeBmp({ .bitCount = 16, .compression = 3, .masks = { 0xF800, 0x0FE0, 0x001F } }); },
+        "Bitmap file cannot be read: its colour masks are empty, overlap or are not one run of bits.  Unable to convert." },
+    { "IndexBeyondTheTable", [] { return Changed(MakeBmp({}), 46, 4); },
+        "Bitmap file cannot be read: a pixel's colour index lies beyond its colour table.  Unable to convert." },
+    { "TableBeyondTheFile", [] { return Changed(MakeBmp({}), 46, 0x7FFFFFFF); },
+        "Bitmap file cannot be read: its colour table runs past the end of the file.  Unable to convert." },
+};
+
+class BmpRefusalTest : public ::testing::TestWithParam<RefusalCase> { };
+
+TEST_P(BmpRefusalTest, IsRefusedWithItsCause)
+{
+    StripPicture picture;
+    StripRefusal refusal = DecodeAnyStrip(GetParam().file(), Needs(4, kHeight), picture);
+    EXPECT_EQ(StripRefusalText(refusal), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damaged, BmpRefusalTest, ::testing::ValuesIn(kRefusals), [](const auto& info) { return std::string(info.param.name); });
+
+// Watches every heap request while it lives.
+class LargestRequest {
+public:
+    LargestRequest()
+    {
+        alloc_faults::SetRefuser([this](SIZE_T bytes) {
+            m_largest = std::max(m_largest, bytes);
+            return false;
+        });
+    }
+    ~LargestRequest() { alloc_faults::Reset(); }
+    SIZE_T Bytes() const { return m_largest; }
+
+private:
+    SIZE_T m_largest = 0;
+};
+
+TEST(StripPictureSize, PictureOutOfProportionIsRefusedBeforeAnythingIsAllocated)
+{
+    // 100000 x 100000 declared in a file of a few hundred bytes, against a
+    // strip of 32 x 40: 16 times that and the allowance are far less.
+    Bytes file = Changed(Changed(MakeBmp({ .compression = 1, .rleStream = { 0, 1 } }), 18, 100000), 22, 100000);
+    StripPicture picture;
+    LargestRequest watch;
+    EXPECT_EQ(DecodeAnyStrip(file, Needs(32, 40), picture).cause, StripRefusalCause::FarTooLarge);
+    EXPECT_EQ(watch.Bytes(), 0u);
+    // At the bound it is read.
+    std::uint64_t largest = LargestPicturePixels(Needs(32, 40));
+    Bytes fits = Changed(Changed(MakeBmp({ .compression = 1, .rleStream = { 0, 1 } }), 18, std::uint32_t(largest / 40)), 22, 40);
+    StripRefusal atBound = DecodeAnyStrip(fits, Needs(32, 40), picture);
+    EXPECT_FALSE(atBound) << StripRefusalText(atBound);
+    Bytes past = Changed(Changed(MakeBmp({ .compression = 1, .rleStream = { 0, 1 } }), 18, std::uint32_t(largest / 40 + 1)), 22, 40);
+    EXPECT_EQ(DecodeAnyStrip(past, Needs(32, 40), picture).cause, StripRefusalCause::FarTooLarge);
+}
+
+TEST(StripPictureSize, PictureSmallerThanTheStripIsRefused)
+{
+    StripPicture picture;
+    EXPECT_EQ(DecodeAnyStrip(MakeBmp({}), Needs(8, 3), picture).cause, StripRefusalCause::Narrower);
+    EXPECT_EQ(DecodeAnyStrip(MakeBmp({}), Needs(4, 4), picture).cause, StripRefusalCause::FewerRows);
+}
+
+// A strip of our own as a BMP buffer: headers, a table of `entries`, rows.
+Bytes BmpStrip(std::uint32_t width, std::uint32_t height, std::size_t entries, StripLayout& layout)
+{
+    layout = LayoutOf(width, height, entries * 4);
+    Bytes strip(static_cast<std::size_t>(layout.fileBytes), 0);
+    for (std::size_t i = 0; i < entries * 4; ++i)
+        strip[54 + i] = static_cast<std::uint8_t>(i * 7);
+    for (std::uint64_t i = 0; i < layout.imageBytes; ++i)
+        strip[static_cast<std::size_t>(layout.rowsOffset + i)] = static_cast<std::uint8_t>(entries == 0 ? 0 : (i * 5) % entries);
+    return strip;
+}
+
+TEST(PngStrip, WrittenAndReadBackGivesTheSameIndicesAndTable)
+{
+    StripLayout layout {};
+    Bytes strip = BmpStrip(8, 6, 200, layout);
+    Bytes png;
+    ASSERT_TRUE(EncodePng(strip, layout, png));
+    StripPicture picture;
+    StripRefusal refusal = DecodeAnyStrip(png, Needs(8, 6), picture);
+    ASSERT_FALSE(refusal) << StripRefusalText(refusal);
+    EXPECT_EQ(picture.form, "PNG, palette, 8 bits");
+    ASSERT_TRUE(picture.indexed);
+    EXPECT_EQ(picture.table, ColoursOfTable(strip.data() + 54, 800));
+    for (std::uint64_t row = 0; row < 6; ++row)
+        EXPECT_TRUE(std::equal(picture.Row(row), picture.Row(row) + 8, strip.begin() + std::ptrdiff_t(layout.rowsOffset + row * 8)));
+}
+
+TEST(PngStrip, TableThatNoPaletteCanHoldIsNotWritten)
+{
+    StripLayout layout {};
+    Bytes png;
+    Bytes strip = BmpStrip(4, 2, 16, layout);
+    EXPECT_TRUE(EncodePng(strip, layout, png));
+    strip[static_cast<std::size_t>(layout.rowsOffset)] = 16; // beyond the table
+    EXPECT_FALSE(EncodePng(strip, layout, png));
+    EXPECT_FALSE(EncodePng(BmpStrip(4, 2, 0, layout), layout, png));
+}
+
+// The peer suite, where the build was told of it or finds it beside the
+// repository.
+fs::path BmpSuite() { return QUINTARO_BMPSUITE_DIR; }
+
+std::vector<fs::path> SuiteFiles(const std::string& folder)
+{
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(BmpSuite() / folder))
+        if (entry.path().extension() == ".bmp")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+StripRefusal DecodeFile(const fs::path& path, StripPicture& picture)
+{
+    Bytes file = ReadFileBytes(path.string());
+    return DecodeAnyStrip(file, Needs(0, 0), picture);
+}
+
+class BmpSuiteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!fs::is_directory(BmpSuite() / "g"))
+            GTEST_SKIP() << "The BMP suite is not at " << BmpSuite() << "; configure with -DQUINTARO_BMPSUITE_DIR=... to run it";
+    }
+
+    // Pillow's reading of each file it reads, as .rgba files in the folder.
+    void AskPillow(const std::vector<fs::path>& files)
+    {
+        std::string python = PythonWithPillow();
+        ASSERT_FALSE(python.empty()) << kPillowMissing;
+        std::string command = python + " " + Quoted((fs::path(__FILE__).parent_path() / "pillow_rgba.py").string()) + " " + Quoted(dir.Path().string());
+        for (const fs::path& file : files)
+            command += " " + Quoted(file.string());
+        std::string printed;
+        ASSERT_EQ(RunShell(command, printed), 0) << printed;
+    }
+
+    // False when Pillow did not read the file.
+    bool PillowPixels(const fs::path& file, std::uint32_t& width, std::uint32_t& height, Bytes& rgba)
+    {
+        fs::path decoded = fs::path(dir.Path()) / (file.filename().string() + ".rgba");
+        if (!fs::exists(decoded))
+            return false;
+        Bytes bytes = ReadFileBytes(decoded.string());
+        std::memcpy(&width, bytes.data(), 4);
+        std::memcpy(&height, bytes.data() + 4, 4);
+        rgba.assign(bytes.begin() + 8, bytes.end());
+        return true;
+    }
+
+    TempDir dir;
+};
+
+Bytes RgbaOf(const StripPicture& picture)
+{
+    Bytes rgba;
+    for (std::uint64_t y = 0; y < picture.height; ++y)
+        for (std::uint64_t x = 0; x < picture.width; ++x) {
+            Pixel p = PixelOf(picture, x, y);
+            rgba.insert(rgba.end(), { p.colour.red, p.colour.green, p.colour.blue, p.alpha });
+        }
+    return rgba;
+}
+
+TEST_F(BmpSuiteTest, ReadsEveryGoodFileAsPillowDoes)
+{
+    std::vector<fs::path> files = SuiteFiles("g");
+    ASSERT_FALSE(files.empty());
+    AskPillow(files);
+    int compared = 0;
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        StripPicture picture;
+        StripRefusal refusal = DecodeFile(file, picture);
+        ASSERT_FALSE(refusal) << StripRefusalText(refusal);
+        // Pillow 9.4 misreads the literals of RLE4 (ImageMagick agrees with
+        // us): that picture is the uncompressed one's.
+        if (file.filename() == "pal4rle.bmp") {
+            StripPicture uncompressed;
+            ASSERT_FALSE(DecodeFile(file.parent_path() / "pal4.bmp", uncompressed));
+            EXPECT_TRUE(RgbaOf(picture) == RgbaOf(uncompressed));
+            ++compared;
+            continue;
+        }
+        std::uint32_t width = 0, height = 0;
+        Bytes rgba;
+        if (!PillowPixels(file, width, height, rgba))
+            continue;
+        ++compared;
+        EXPECT_EQ(picture.width, width);
+        EXPECT_EQ(picture.height, height);
+        EXPECT_TRUE(RgbaOf(picture) == rgba) << "the pixels differ from Pillow's";
+    }
+    // Pillow reads all but rgb32bf.bmp.
+    EXPECT_GE(compared, int(files.size()) - 1);
+}
+
+TEST_F(BmpSuiteTest, ReadsQuestionableFilesAtPillowsSizeOrRefusesThem)
+{
+    std::vector<fs::path> files = SuiteFiles("q");
+    ASSERT_FALSE(files.empty());
+    AskPillow(files);
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        StripPicture picture;
+        StripRefusal refusal = DecodeFile(file, picture);
+        if (refusal) {
+            EXPECT_FALSE(StripRefusalText(refusal).empty());
+            continue;
+        }
+        std::uint32_t width = 0, height = 0;
+        Bytes rgba;
+        if (PillowPixels(file, width, height, rgba)) {
+            EXPECT_EQ(picture.width, width);
+            EXPECT_EQ(picture.height, height);
+        }
+    }
+}
+
+TEST_F(BmpSuiteTest, RefusesEveryBadFileWithoutMemoryBeyondTheFile)
+{
+    std::vector<fs::path> files = SuiteFiles("b");
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files) {
+        SCOPED_TRACE(file.filename().string());
+        StripPicture picture;
+        LargestRequest watch;
+        StripRefusal refusal = DecodeFile(file, picture);
+        EXPECT_TRUE(refusal) << "read as " << picture.width << " x " << picture.height;
+        EXPECT_FALSE(StripRefusalText(refusal).empty());
+        EXPECT_LE(watch.Bytes(), 4 * fs::file_size(file) + 4096);
+    }
+}
+
+} // namespace
