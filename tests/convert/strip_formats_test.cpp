@@ -5,6 +5,7 @@
 #include "convert/png_codec.h"
 #include "platform/core/memory.h"
 #include "tests/convert/shell_tools.h"
+#include "tests/support/bmp_builder.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -15,122 +16,20 @@
 #include <functional>
 
 using namespace conversion;
+using namespace bmp_builder;
 
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
+using bmp_builder::Bytes;
 
-// The test picture: 5 x 3, indices (x + 3y) % 16 with y from the top.
-constexpr std::uint32_t kWidth = 5;
-constexpr std::uint32_t kHeight = 3;
-
-std::uint8_t IndexAt(std::uint32_t x, std::uint32_t y, unsigned bits) { return static_cast<std::uint8_t>((x + 3 * y) % (1u << std::min(bits, 4u))); }
-
-Rgb ColourOf(std::uint8_t index) { return { static_cast<std::uint8_t>(index * 16), static_cast<std::uint8_t>(255 - index * 8), static_cast<std::uint8_t>(index * 3 + 1) }; }
-
-void Put16(Bytes& b, std::size_t at, std::uint32_t v)
-{
-    b.at(at) = static_cast<std::uint8_t>(v);
-    b.at(at + 1) = static_cast<std::uint8_t>(v >> 8);
-}
-
-void Put32(Bytes& b, std::size_t at, std::uint32_t v)
-{
-    Put16(b, at, v & 0xFFFF);
-    Put16(b, at + 2, v >> 16);
-}
-
-struct BmpSpec {
-    std::uint32_t headerBytes = 40;
-    unsigned bitCount = 8;
-    std::uint32_t compression = 0;
-    bool topDown = false;
-    std::uint32_t masks[4] = {};
-    std::size_t gapBeforeRows = 0; // bfOffBits that far behind the table
-    Bytes rleStream {};            // the pixel data of RLE forms
-};
-
-// The pixel data of an uncompressed picture, bottom row first unless
-// top-down; the fourth byte of 32-bit pixels is 0x11 unless an alpha mask
-// gives it a meaning.
-Bytes Rows(const BmpSpec& spec)
-{
-    std::size_t rowBytes = (kWidth * spec.bitCount + 31) / 32 * 4;
-    Bytes rows(rowBytes * kHeight, 0);
-    for (std::uint32_t stored = 0; stored < kHeight; ++stored) {
-        std::uint32_t y = spec.topDown ? stored : kHeight - 1 - stored;
-        std::uint8_t* row = rows.data() + stored * rowBytes;
-        for (std::uint32_t x = 0; x < kWidth; ++x) {
-            std::uint8_t index = IndexAt(x, y, spec.bitCount);
-            Rgb c = ColourOf(index);
-            if (spec.bitCount <= 8) {
-                unsigned perByte = 8 / spec.bitCount;
-                row[x / perByte] = static_cast<std::uint8_t>(row[x / perByte] | index << (8 - spec.bitCount * (x % perByte + 1)));
-            } else if (spec.bitCount == 16) { // 5-6-5 bit fields
-                std::uint32_t v = (c.red >> 3) << 11 | (c.green >> 2) << 5 | (c.blue >> 3);
-                Put16(rows, stored * rowBytes + 2 * x, v);
-            } else if (spec.bitCount == 24) {
-                row[3 * x] = c.blue;
-                row[3 * x + 1] = c.green;
-                row[3 * x + 2] = c.red;
-            } else {
-                Put32(rows, stored * rowBytes + 4 * x, std::uint32_t(spec.masks[3] != 0 ? 0x80 : 0x11) << 24 | c.red << 16 | c.green << 8 | c.blue);
-            }
-        }
-    }
-    return rows;
-}
-
-Bytes MakeBmp(const BmpSpec& spec)
-{
-    const bool core = spec.headerBytes == 12;
-    const std::size_t entries = spec.bitCount <= 8 ? std::size_t(1) << spec.bitCount : 0;
-    const std::size_t entryBytes = core ? 3 : 4;
-    const bool masksBehind = spec.headerBytes == 40 && spec.compression == 3;
-    const std::size_t tableAt = 14 + spec.headerBytes + (masksBehind ? 12 : 0);
-    const std::size_t rowsAt = tableAt + entries * entryBytes + spec.gapBeforeRows;
-    Bytes rows = spec.compression == 1 || spec.compression == 2 ? spec.rleStream : Rows(spec);
-    Bytes b(rowsAt + rows.size(), 0xEE);
-    std::fill(b.begin(), b.begin() + std::ptrdiff_t(rowsAt - spec.gapBeforeRows), 0);
-    b[0] = 'B';
-    b[1] = 'M';
-    Put32(b, 2, static_cast<std::uint32_t>(b.size()));
-    Put32(b, 10, static_cast<std::uint32_t>(rowsAt));
-    Put32(b, 14, spec.headerBytes);
-    if (core) {
-        Put16(b, 18, kWidth);
-        Put16(b, 20, kHeight);
-        Put16(b, 22, 1);
-        Put16(b, 24, spec.bitCount);
-    } else {
-        Put32(b, 18, kWidth);
-        Put32(b, 22, spec.topDown ? std::uint32_t(-std::int32_t(kHeight)) : kHeight);
-        Put16(b, 26, 1);
-        Put16(b, 28, spec.bitCount);
-        Put32(b, 30, spec.compression);
-        Put32(b, 34, static_cast<std::uint32_t>(rows.size()));
-        Put32(b, 38, 2835);
-        Put32(b, 42, 2835);
-        if (spec.compression == 3)
-            for (int i = 0; i < (spec.headerBytes >= 56 ? 4 : 3); ++i)
-                Put32(b, 54 + 4 * std::size_t(i), spec.masks[i]);
-    }
-    for (std::size_t i = 0; i < entries; ++i) {
-        Rgb c = ColourOf(static_cast<std::uint8_t>(i));
-        b[tableAt + i * entryBytes] = c.blue;
-        b[tableAt + i * entryBytes + 1] = c.green;
-        b[tableAt + i * entryBytes + 2] = c.red;
-    }
-    std::copy(rows.begin(), rows.end(), b.begin() + std::ptrdiff_t(rowsAt));
-    return b;
-}
+Rgb RgbOf(const Colour& c) { return { c.red, c.green, c.blue }; }
 
 // What a reader makes of colour `index` stored with `bitCount` bits: 16-bit
 // pixels keep 5, 6 and 5 bits, scaled back to 0-255.
 Rgb StoredColour(std::uint8_t index, unsigned bitCount)
 {
-    Rgb c = ColourOf(index);
+    Rgb c = RgbOf(ColourOf(index));
     if (bitCount != 16)
         return c;
     return { static_cast<std::uint8_t>((c.red >> 3) * 255 / 31), static_cast<std::uint8_t>((c.green >> 2) * 255 / 63),
@@ -155,14 +54,6 @@ Pixel PixelOf(const StripPicture& picture, std::uint64_t x, std::uint64_t y)
 
 // The strip a library needs: its width rounds up to a multiple of 4.
 StripLayout Needs(std::uint64_t width, std::uint64_t height) { return LayoutOf(width, height, 0); }
-
-// The 5 x 3 RLE8 picture of the escapes: row 2 (bottom) runs and a literal,
-// row 1 jumps two pixels, row 0 is one run.
-Bytes Rle8Stream() { return { 2, 1, 0, 3, 2, 3, 4, 0, 0, 0, 0, 2, 2, 0, 3, 5, 0, 0, 5, 6, 0, 1 }; }
-// RLE4: a run of alternating nibbles, a literal of five, one run.
-Bytes Rle4Stream() { return { 5, 0x12, 0, 0, 0, 5, 0x34, 0x56, 0x70, 0, 0, 0, 5, 0x99, 0, 1 }; }
-const std::uint8_t kRle8Expected[kHeight][kWidth] = { { 6, 6, 6, 6, 6 }, { 0, 0, 5, 5, 5 }, { 1, 1, 2, 3, 4 } };
-const std::uint8_t kRle4Expected[kHeight][kWidth] = { { 9, 9, 9, 9, 9 }, { 3, 4, 5, 6, 7 }, { 1, 2, 1, 2, 1 } };
 
 struct FormCase {
     const char* name;
@@ -212,8 +103,8 @@ TEST_P(BmpFormTest, ReadsEveryPixelInItsColour)
     std::uint8_t alpha = c.spec.masks[3] != 0 ? 0x80 : 255;
     for (std::uint32_t y = 0; y < kHeight; ++y) {
         for (std::uint32_t x = 0; x < kWidth; ++x) {
-            std::uint8_t index = c.spec.compression == 1 ? kRle8Expected[y][x]
-                : c.spec.compression == 2                ? kRle4Expected[y][x]
+            std::uint8_t index = c.spec.compression == 1 ? kRle8Indices[y][x]
+                : c.spec.compression == 2                ? kRle4Indices[y][x]
                                                          : IndexAt(x, y, c.spec.bitCount);
             EXPECT_EQ(PixelOf(picture, x, y), (Pixel { StoredColour(index, c.spec.bitCount), alpha })) << "x " << x << ", y " << y;
         }

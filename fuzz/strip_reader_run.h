@@ -1,0 +1,18 @@
+// The entry of the strip reader's fuzz target, shared with its replay test:
+// one input is one strip file, in any form, read as the command line reads
+// it against a small library's strip.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+struct StripReadReport {
+    bool read = false;
+    std::uint64_t width = 0;
+    std::uint64_t height = 0;
+};
+
+// Decodes the input and checks what a decoded picture promises: its size
+// within the proportion bound and, when indexed, every index inside its
+// table. A broken promise aborts.
+StripReadReport ReadStripInput(std::span<const std::uint8_t> input);
