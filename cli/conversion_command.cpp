@@ -70,16 +70,17 @@ int RunConversionCommand(const CliRequest& request, ConsoleMessageService& conso
 {
     const Conversion conversion = ConversionFor(request);
     ConversionOutcome outcome = ConversionOutcome::Failed;
+    SilentRefusal why = SilentRefusal::None;
     int shownBefore = console.ReportsShown();
     bool completed = RunGuarded(nullptr, [&] {
         outcome = RunConversion(conversion.direction, conversion.input, conversion.output, conversion.original, nullptr,
-            OptionsFor(request, conversion));
+            OptionsFor(request, conversion), &why);
     });
     if (!completed)
         return kExitFailed;
     // Every failure tells the user why, except a library that the reader
     // refuses silently; the dialog shows nothing then, a script needs a line.
     if (outcome == ConversionOutcome::Failed && console.ReportsShown() == shownBefore)
-        ShowUnreadableLibrary(conversion.Library());
+        ShowUnreadableLibrary(conversion.Library(), why);
     return StatusFor(outcome);
 }

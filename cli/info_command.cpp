@@ -17,7 +17,7 @@ int ReportOn(const CString& name, ConsoleMessageService& console)
     int shownBefore = console.ReportsShown();
     if (!library.ReadIcons()) {
         if (console.ReportsShown() == shownBefore)
-            ShowUnreadableLibrary(name);
+            ShowUnreadableLibrary(name, library.LastSilentRefusal());
         return kExitFailed;
     }
     for (const std::string& line : DescribeLibrary(library, name))

@@ -3,7 +3,9 @@
 // show nothing, but a command line has to say why it failed.
 #pragma once
 
+#include "library/icon_library_file.h"
 #include "platform/core/cstring.h"
 
-// Shown as a warning, so it goes where the reader's own messages go.
-void ShowUnreadableLibrary(const CString& name);
+// Shown as a warning, so it goes where the reader's own messages go; the
+// line names the cause.
+void ShowUnreadableLibrary(const CString& name, SilentRefusal why);

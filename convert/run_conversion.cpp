@@ -58,13 +58,16 @@ ConversionOutcome StripToLibrary(CIconLibraryFile& library, const CString& input
 } // namespace
 
 ConversionOutcome RunConversion(int direction, const CString& input, const CString& output, const CString& original, HWND owner,
-    const ConversionOptions& options)
+    const ConversionOptions& options, SilentRefusal* silentRefusal)
 {
     // Both objects live for the whole command; the direction-1 object,
     // declared last, is destroyed first, also when an exception leaves.
     CIconLibraryFile libraryToStrip;
     CIconLibraryFile stripToLibrary;
-    if (direction == 0)
-        return LibraryToStrip(libraryToStrip, input, output, owner, options);
-    return StripToLibrary(stripToLibrary, input, output, original, owner, options);
+    CIconLibraryFile& used = direction == 0 ? libraryToStrip : stripToLibrary;
+    ConversionOutcome outcome = direction == 0 ? LibraryToStrip(libraryToStrip, input, output, owner, options)
+                                               : StripToLibrary(stripToLibrary, input, output, original, owner, options);
+    if (silentRefusal)
+        *silentRefusal = used.LastSilentRefusal();
+    return outcome;
 }

@@ -13,7 +13,8 @@
 // library that cannot be opened) are owned by `owner`; the reader's and the
 // conversions' have no owner. Exceptions of the file and memory layers pass
 // out to the caller's guard. Returns how the conversion ended; the dialog
-// ignores it, the command line turns it into its exit status, and passes
-// `options` of its own.
+// ignores it, the command line turns it into its exit status, passes
+// `options` of its own, and names the cause of a silent refusal from
+// `silentRefusal`, when given.
 ConversionOutcome RunConversion(int direction, const CString& input, const CString& output, const CString& original, HWND owner,
-    const ConversionOptions& options = {});
+    const ConversionOptions& options = {}, SilentRefusal* silentRefusal = nullptr);

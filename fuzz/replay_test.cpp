@@ -6,6 +6,7 @@
 #include "fuzz/conversion_run.h"
 #include "fuzz/seed_corpus.h"
 
+#include "platform/core/fault_injection.h"
 #include "platform/core/memory.h"
 #include "tests/support/temp_dir.h"
 
@@ -79,20 +80,18 @@ SIZE_T AllowedRequest(std::size_t inputBytes) { return kRequestFloor + kRequestB
 class RequestWatch {
 public:
     explicit RequestWatch(SIZE_T bound)
-    {
-        alloc_faults::SetRefuser([this, bound](SIZE_T bytes) {
+        : m_refuser([this, bound](SIZE_T bytes) {
             m_largest = std::max(m_largest, bytes);
             return bytes > bound;
-        });
+        })
+    {
     }
-    ~RequestWatch() { alloc_faults::Reset(); }
-    RequestWatch(const RequestWatch&) = delete;
-    RequestWatch& operator=(const RequestWatch&) = delete;
 
     SIZE_T Largest() const { return m_largest; }
 
 private:
     SIZE_T m_largest = 0;
+    fault_injection::ScopedAllocationRefuser m_refuser;
 };
 
 class FuzzReplayTest : public testing::TestWithParam<ReplayInput> {

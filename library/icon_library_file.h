@@ -22,6 +22,19 @@ struct IconHeaderRecord {
 enum class ConversionOutcome : int;
 struct ConversionOptions;
 
+// Why ReadIcons returned 0 without a message: the reader refuses an
+// IconBitmap that it cannot load silently, and a command line still has to
+// say why.
+enum class SilentRefusal {
+    None,
+    // Cut short, not beginning with "BM", or larger than the file holds.
+    BitmapUnreadable,
+    // The records loaded so far took all the memory a file of this length
+    // may need; a chain that runs in a circle gets there.
+    LoadAllowanceReached,
+    BitmapMemoryRefused,
+};
+
 class CIconLibraryFile : public CFile {
 public:
     static constexpr int kFileHeaderBytes = 382;
@@ -50,6 +63,8 @@ public:
     // icon's IconGrid, then its IconHeader, and empties both lists.
     void ReleaseRecords();
 
+    SilentRefusal LastSilentRefusal() const { return m_silentRefusal; }
+
     unsigned char m_rawHeader[kFileHeaderBytes];
     IconFileHeader m_header;
     std::vector<IconHeaderRecord*> m_iconHeaders;
@@ -62,6 +77,9 @@ private:
     bool BlockFitsInFile(std::uint64_t offset, std::uint64_t bytes);
     bool ReserveLoad(std::uint64_t bytes);
 
+    int RefuseBitmap(SilentRefusal why);
+
+    SilentRefusal m_silentRefusal = SilentRefusal::None;
     // What the records read so far hold; a chain may read one record many
     // times, and this keeps the total in proportion to the file.
     std::uint64_t m_bytesLoaded = 0;

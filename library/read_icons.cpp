@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -26,16 +27,13 @@ bool SignatureMatches(const IconFileHeader& header)
     return std::memcmp(header.szSignature, kLibrarySignature, sizeof(kLibrarySignature)) == 0;
 }
 
-// Appends without losing the record when the list cannot grow.
-template<typename T>
-void AppendOrRelease(std::vector<T*>& list, T* record, void (*release)(void*))
+// Hands a record that is owned until now over to the list; should the list
+// be unable to grow, the owner still releases it.
+template<typename List, typename Owner>
+void Append(List& list, Owner& record)
 {
-    try {
-        list.push_back(record);
-    } catch (...) {
-        release(record);
-        throw;
-    }
+    list.push_back(record.get());
+    record.release();
 }
 
 } // namespace
@@ -85,30 +83,31 @@ int CIconLibraryFile::ReadIcons()
 // and its grid. On failure the icon's header is released and out of the list.
 int CIconLibraryFile::ReadIconHeaderAt(DWORD offset)
 {
-    auto* record = ReserveLoad(sizeof(IconHeaderRecord))
-        ? static_cast<IconHeaderRecord*>(GlobalAllocLocked(sizeof(IconHeaderRecord)))
-        : nullptr;
-    if (record == nullptr) {
+    // Owned here until it is in the list, so that a read that raises
+    // releases it too.
+    LockedGlobal<IconHeaderRecord> owned(ReserveLoad(sizeof(IconHeaderRecord))
+            ? static_cast<IconHeaderRecord*>(GlobalAllocLocked(sizeof(IconHeaderRecord)))
+            : nullptr);
+    if (!owned) {
         ShowWarning("Error while allocating memory\n");
         return 0;
     }
-    record->grid = nullptr;
+    owned->grid = nullptr;
 
     try {
         Seek(static_cast<LONG>(offset), CFile::begin);
     } catch (const CFileException&) {
         ShowWarning("ReadIcons/Seeking Icon Header - Error seeking to position\n");
-        GlobalReleaseLocked(record);
         return 0;
     }
-    if (Read(&record->stored, sizeof(IconHeader)) < sizeof(IconHeader)) {
+    if (Read(&owned->stored, sizeof(IconHeader)) < sizeof(IconHeader)) {
         ShowWarning("ReadIcons/Reading Icon Header - Error reading file\n");
-        GlobalReleaseLocked(record);
         return 0;
     }
     // The stored link is meaningless in memory; the wide reference is `grid`.
-    record->stored.pGrid = 0;
-    AppendOrRelease(m_iconHeaders, record, GlobalReleaseLocked);
+    owned->stored.pGrid = 0;
+    IconHeaderRecord* record = owned.get();
+    Append(m_iconHeaders, owned);
 
     try {
         Seek(static_cast<LONG>(DWORD(record->stored.dwBitmapOffset)), CFile::begin);
@@ -177,33 +176,40 @@ int CIconLibraryFile::ReadIconGrid(IconHeaderRecord& record)
     return 1;
 }
 
+int CIconLibraryFile::RefuseBitmap(SilentRefusal why)
+{
+    m_silentRefusal = why;
+    return 0;
+}
+
 int CIconLibraryFile::ReadIconBitmap()
 {
     BITMAPFILEHEADER fileHeader;
     if (Read(&fileHeader, sizeof(fileHeader)) < sizeof(fileHeader))
-        return 0;
+        return RefuseBitmap(SilentRefusal::BitmapUnreadable);
     if (fileHeader.bfType != kBitmapType)
-        return 0;
+        return RefuseBitmap(SilentRefusal::BitmapUnreadable);
 
     // bfSize counts the bytes that follow the file header.
     std::uint64_t bodyBytes = fileHeader.bfSize;
     std::uint64_t blockBytes = sizeof(fileHeader) + bodyBytes;
+    // A block beyond any 32-bit size counts as a refused allocation.
     if (blockBytes > UINT32_MAX)
-        return 0;
+        return RefuseBitmap(SilentRefusal::BitmapMemoryRefused);
     // A block that the file cannot complete would fail its read; refuse it
     // before asking for the memory.
     if (!BlockFitsInFile(GetPosition(), bodyBytes))
-        return 0;
+        return RefuseBitmap(SilentRefusal::BitmapUnreadable);
+    if (!ReserveLoad(blockBytes))
+        return RefuseBitmap(SilentRefusal::LoadAllowanceReached);
 
-    auto* block = ReserveLoad(blockBytes) ? static_cast<unsigned char*>(HeapAllocate(static_cast<SIZE_T>(blockBytes))) : nullptr;
-    if (block == nullptr)
-        return 0;
-    std::memcpy(block, &fileHeader, sizeof(fileHeader));
-    if (Read(block + sizeof(fileHeader), static_cast<UINT>(bodyBytes)) < bodyBytes) {
-        HeapRelease(block);
-        return 0;
-    }
-    AppendOrRelease(m_iconBitmaps, block, HeapRelease);
+    HeapBlock block(static_cast<unsigned char*>(HeapAllocate(static_cast<SIZE_T>(blockBytes))));
+    if (!block)
+        return RefuseBitmap(SilentRefusal::BitmapMemoryRefused);
+    std::memcpy(block.get(), &fileHeader, sizeof(fileHeader));
+    if (Read(block.get() + sizeof(fileHeader), static_cast<UINT>(bodyBytes)) < bodyBytes)
+        return RefuseBitmap(SilentRefusal::BitmapUnreadable);
+    Append(m_iconBitmaps, block);
     return 1;
 }
 

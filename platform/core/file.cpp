@@ -1,5 +1,5 @@
 #include "file.h"
-#include "file_faults.h"
+#include "fault_points.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -30,6 +30,45 @@ void Fail(CFileException* error, CFileException::Cause cause, int osError, const
         *error = CFileException(cause, osError, fileName);
 }
 
+// Opens `fileName` when it is a regular file and returns its descriptor,
+// with what fstat says of it in `info`; anything else (a folder, a pipe, a
+// socket, a device) is refused like a missing file. The open does not wait:
+// a pipe without a writer would otherwise block it for ever. The check is
+// made on the descriptor itself, so nothing can swap the file between the
+// check and the open.
+int OpenRegularFile(const char* fileName, UINT openFlags, struct stat& info, CFileException* error)
+{
+    int access = (openFlags & CFile::modeReadWrite) ? O_RDWR : (openFlags & CFile::modeWrite) ? O_WRONLY : O_RDONLY;
+    // Never O_TRUNC here: a file held by another opener must not be cut, so
+    // the cut waits until our lock is taken.
+    int flags = access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | ((openFlags & CFile::modeCreate) ? O_CREAT : 0);
+    int fd = ::open(fileName, flags, 0666);
+    if (fd < 0) {
+        int openError = errno;
+        // A folder opened for writing, a pipe without a reader, a socket.
+        if (openError == EISDIR || openError == ENXIO || openError == EOPNOTSUPP)
+            Fail(error, CFileException::fileNotFound, ENOENT, fileName);
+        else
+            Fail(error, CFileException::CauseFromErrno(openError), openError, fileName);
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        Fail(error, CFileException::fileNotFound, ENOENT, fileName);
+        return -1;
+    }
+    // A regular file never blocks; the flag is cleared all the same, so the
+    // descriptor behaves as an ordinary one.
+    int statusFlags = ::fcntl(fd, F_GETFL);
+    if (statusFlags < 0 || ::fcntl(fd, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
+        int fcntlError = errno;
+        ::close(fd);
+        Fail(error, CFileException::CauseFromErrno(fcntlError), fcntlError, fileName);
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 CFile::CFile() = default;
@@ -47,23 +86,16 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
         return FALSE;
     }
 
-    bool create = (openFlags & modeCreate) != 0;
-    int access = (openFlags & modeReadWrite) ? O_RDWR : (openFlags & modeWrite) ? O_WRONLY : O_RDONLY;
-    // Never O_TRUNC here: a file held by another opener must not be cut, so
-    // the cut waits until our lock is taken.
-    int flags = access | O_CLOEXEC | (create ? O_CREAT : 0);
-    int fd = ::open(fileName, flags, 0666);
-    if (fd < 0) {
-        Fail(error, CFileException::CauseFromErrno(errno), errno, fileName);
+    if (FileFault fault = fault_points::FileFaultAt({ FileCall::Open, fileName, 0, 0, 0 }); fault.error != 0) {
+        Fail(error, CFileException::CauseFromErrno(fault.error), fault.error, fileName);
         return FALSE;
     }
 
+    bool create = (openFlags & modeCreate) != 0;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        Fail(error, CFileException::fileNotFound, ENOENT, fileName);
+    int fd = OpenRegularFile(fileName, openFlags, info, error);
+    if (fd < 0)
         return FALSE;
-    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int lockError = errno;
         ::close(fd);
@@ -130,6 +162,8 @@ void CFile::FillBuffer()
 
 UINT CFile::Read(void* buffer, UINT count)
 {
+    if (FileFault fault = fault_points::FileFaultAt({ FileCall::Read, m_strFilePath.c_str(), count, 0, 0 }); fault.error != 0)
+        throw CFileException(CFileException::CauseFromErrno(fault.error), fault.error, "");
     auto* out = static_cast<char*>(buffer);
     UINT remaining = count;
     while (remaining > 0) {
@@ -150,10 +184,13 @@ UINT CFile::Read(void* buffer, UINT count)
 
 void CFile::Write(const void* buffer, UINT count)
 {
+    FileFault fault = fault_points::FileFaultAt({ FileCall::Write, m_strFilePath.c_str(), count, 0, 0 });
+    if (fault.error != 0)
+        throw CFileException(CFileException::CauseFromErrno(fault.error), fault.error, m_strFilePath);
     const auto* in = static_cast<const char*>(buffer);
     // The bytes written may lie in the buffer; it is read again when needed.
     m_bufferFill = 0;
-    std::size_t allowed = file_faults::AllowedWrite(count);
+    std::size_t allowed = std::min<std::size_t>(count, fault.storedBytes);
     std::size_t done = 0;
     while (done < allowed) {
         ssize_t put = ::pwrite(m_hFile, in + done, allowed - done, static_cast<off_t>(m_position));
@@ -174,8 +211,8 @@ void CFile::Write(const void* buffer, UINT count)
 
 std::uint64_t CFile::Seek(LONG offset, UINT from)
 {
-    if (from == begin && file_faults::RefusesSeek(offset))
-        throw CFileException(CFileException::badSeek, EINVAL, "");
+    if (FileFault fault = fault_points::FileFaultAt({ FileCall::Seek, m_strFilePath.c_str(), 0, offset, from }); fault.error != 0)
+        throw CFileException(CFileException::badSeek, fault.error, "");
     if (m_hFile < 0)
         throw CFileException(CFileException::badSeek, EBADF, "");
     std::int64_t base = from == begin ? 0 : from == current ? static_cast<std::int64_t>(m_position) : static_cast<std::int64_t>(m_length);
@@ -190,13 +227,16 @@ void CFile::Close()
 {
     if (m_hFile < 0)
         return;
+    FileFault fault = fault_points::FileFaultAt({ FileCall::Close, m_strFilePath.c_str(), 0, 0, 0 });
     int fd = m_hFile;
     m_hFile = -1;
     m_strFilePath.clear();
     m_buffer.reset();
     m_bufferFill = 0;
-    if (::close(fd) != 0 && errno != EINTR)
-        throw CFileException(CFileException::CauseFromErrno(errno), errno, "");
+    // The descriptor is gone even when the system reports an error on it.
+    int closeError = ::close(fd) != 0 && errno != EINTR ? errno : fault.error;
+    if (closeError != 0)
+        throw CFileException(CFileException::CauseFromErrno(closeError), closeError, "");
 }
 
 std::uint64_t CFile::GetLength() const

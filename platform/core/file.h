@@ -33,8 +33,9 @@ public:
     // Opens `fileName` exclusively: while this object holds the file, every
     // other open of it fails, in this process or another. modeRead opens an
     // existing file read-only; modeCreate | modeReadWrite creates the file or
-    // cuts it to length 0. A folder is refused like a missing file. Returns
-    // FALSE on failure and never raises; `error`, when given, gets the cause.
+    // cuts it to length 0. Anything but a regular file (a folder, a pipe, a
+    // socket, a device) is refused at once like a missing file. Returns FALSE
+    // on failure and never raises; `error`, when given, gets the cause.
     virtual BOOL Open(const char* fileName, UINT openFlags, CFileException* error = nullptr);
 
     // Reads up to `count` bytes; returns how many arrived (0 at the end).

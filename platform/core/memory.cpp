@@ -1,8 +1,8 @@
 #include "memory.h"
 #include "exceptions.h"
+#include "fault_points.h"
 
 #include <cstdlib>
-#include <memory>
 
 // A global block is a small header followed by the caller's bytes; the
 // header lets GlobalHandle find the block from the address it handed out.
@@ -20,46 +20,16 @@ constexpr SIZE_T kHeaderBytes = offsetof(GlobalBlock, data);
 // Far beyond anything the engine asks for; keeps the header arithmetic safe.
 constexpr SIZE_T kLargestRequest = SIZE_T(1) << 40;
 
-alloc_faults::Refuser& CurrentRefuser()
-{
-    static alloc_faults::Refuser refuser;
-    return refuser;
-}
-
 } // namespace
-
-namespace alloc_faults {
-
-void SetRefuser(Refuser refuser) { CurrentRefuser() = std::move(refuser); }
-
-bool Refuses(SIZE_T bytes)
-{
-    auto& refuser = CurrentRefuser();
-    return refuser && refuser(bytes);
-}
-
-void FailNth(int nth)
-{
-    auto remaining = std::make_shared<int>(nth);
-    SetRefuser([remaining](SIZE_T) { return --*remaining == 0; });
-}
-
-void FailAtLeast(SIZE_T bytes)
-{
-    SetRefuser([bytes](SIZE_T asked) { return asked >= bytes; });
-}
-
-void Reset() { SetRefuser(nullptr); }
-
-} // namespace alloc_faults
 
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes)
 {
-    if (bytes > kLargestRequest || alloc_faults::Refuses(bytes))
+    if (bytes > kLargestRequest || fault_points::AllocationRefused(bytes))
         return nullptr;
     void* raw = (flags & GMEM_ZEROINIT) ? std::calloc(1, kHeaderBytes + bytes) : std::malloc(kHeaderBytes + bytes);
     if (raw == nullptr)
         return nullptr;
+    fault_points::BlockTaken();
     auto* block = static_cast<GlobalBlock*>(raw);
     block->magic = GlobalBlock::kMagic;
     block->lockCount = 0;
@@ -98,6 +68,7 @@ HGLOBAL GlobalFree(HGLOBAL block)
     if (block != nullptr) {
         block->magic = 0;
         std::free(block);
+        fault_points::BlockGivenBack();
     }
     return nullptr;
 }
@@ -119,12 +90,21 @@ void GlobalReleaseLocked(void* address)
 
 void* HeapAllocate(SIZE_T bytes)
 {
-    if (bytes > kLargestRequest || alloc_faults::Refuses(bytes))
+    if (bytes > kLargestRequest || fault_points::AllocationRefused(bytes))
         return nullptr;
-    return std::malloc(bytes == 0 ? 1 : bytes);
+    void* block = std::malloc(bytes == 0 ? 1 : bytes);
+    if (block != nullptr)
+        fault_points::BlockTaken();
+    return block;
 }
 
-void HeapRelease(void* block) { std::free(block); }
+void HeapRelease(void* block)
+{
+    if (block == nullptr)
+        return;
+    std::free(block);
+    fault_points::BlockGivenBack();
+}
 
 void* HeapAllocateOrThrow(SIZE_T bytes)
 {

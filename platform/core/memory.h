@@ -1,4 +1,4 @@
-// Moveable global blocks, heap blocks and the allocation seam the tests use.
+// Moveable global blocks and heap blocks.
 //
 // A global block is reached through a handle; locking it gives its address,
 // and GlobalHandle turns that address back into the handle, so that a block
@@ -8,7 +8,6 @@
 #include "win_types.h"
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 
 using HGLOBAL = struct GlobalBlock*;
@@ -46,18 +45,9 @@ struct HeapBlockDeleter {
 };
 using HeapBlock = std::unique_ptr<unsigned char[], HeapBlockDeleter>;
 
-namespace alloc_faults {
-
-// Asked before every global and heap allocation above; returning true
-// refuses it. Unset (the default) refuses nothing.
-using Refuser = std::function<bool(SIZE_T bytes)>;
-void SetRefuser(Refuser refuser);
-bool Refuses(SIZE_T bytes);
-
-// Refuses the nth allocation from now on (1 = the next one) and no other.
-void FailNth(int nth);
-// Refuses every allocation of at least `bytes`.
-void FailAtLeast(SIZE_T bytes);
-void Reset();
-
-} // namespace alloc_faults
+// Owns a locked global block until it is handed on.
+struct LockedGlobalDeleter {
+    void operator()(void* address) const { GlobalReleaseLocked(address); }
+};
+template<typename T>
+using LockedGlobal = std::unique_ptr<T, LockedGlobalDeleter>;

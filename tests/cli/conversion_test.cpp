@@ -130,6 +130,13 @@ TEST_P(CliConversionOfDamagedLibrary, FailsWithTheReadersMessageOrOneLineOfItsOw
 void WrongVersion(LibraryImage& library) { library.Header().wVersion = 5; }
 void WrongSignature(LibraryImage& library) { library.Header().szSignature[0] = 'c'; }
 void NotABitmap(LibraryImage& library) { library.FileHeaderOf(1).bfType = 0x4D43; }
+// The first icon's chain leads back to itself, for as many icons as the
+// count allows: loading stops when the records reach their allowance.
+void ChainInACircle(LibraryImage& library)
+{
+    library.Header().nIcons = 32767;
+    library.IconHeaderOf(0).dwNextOffset = std::uint32_t(library.icons[0].headerOffset);
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliConversionOfDamagedLibrary,
     testing::Values(DamageCase { "WrongVersion", WrongVersion, { "to-bmp", "lib.ico", "out.bmp" },
@@ -137,7 +144,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliConversionOfDamagedLibrary,
         DamageCase { "WrongSignature", WrongSignature, { "to-bmp", "lib.ico", "out.bmp" },
             [](const TempDir& dir) { return "Error in icon file <" + dir.File("lib.ico") + ">.\n\nPlease delete and create new icons.\n"; } },
         DamageCase { "NotABitmapToBmp", NotABitmap, { "to-bmp", "lib.ico", "out.bmp" }, nullptr },
-        DamageCase { "NotABitmapToIco", NotABitmap, { "to-ico", "strip.bmp", "lib.ico", "out.ico" }, nullptr }),
+        DamageCase { "NotABitmapToIco", NotABitmap, { "to-ico", "strip.bmp", "lib.ico", "out.ico" },
+            [](const TempDir&) {
+                return std::string("The icon library <lib.ico> could not be read: an icon's bitmap is missing, cut short or not a BMP image.\n");
+            } },
+        DamageCase { "ChainInACircle", ChainInACircle, { "to-bmp", "lib.ico", "out.bmp" },
+            [](const TempDir&) {
+                return std::string("The icon library <lib.ico> could not be read: its icons take more memory than a file of its length "
+                                   "can hold; its chain of icons may run in a circle.\n");
+            } }),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
 // An error of the file layer leaves RunConversion as an exception; the

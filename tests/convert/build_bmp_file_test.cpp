@@ -3,7 +3,7 @@
 #include "convert/conversion_options.h"
 #include "convert/conversion_outcome.h"
 #include "library/icon_library_file.h"
-#include "platform/core/file_faults.h"
+#include "platform/core/fault_injection.h"
 #include "platform/core/memory.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/message_recorder.h"
@@ -22,12 +22,6 @@ constexpr UINT kWarning = MB_OK | MB_ICONWARNING;
 
 class BuildBmpFileTest : public ::testing::Test {
 protected:
-    ~BuildBmpFileTest() override
-    {
-        alloc_faults::Reset();
-        file_faults::SetWriteLimiter(nullptr);
-    }
-
     void Load(const LibraryImage& image)
     {
         image.Save(libraryPath);
@@ -163,13 +157,14 @@ TEST_F(BuildBmpFileTest, StripTooLargeIsRefusedBeforeTheOutputIsTouched)
         ASSERT_TRUE(fresh.Open(libraryPath.c_str(), CFile::modeRead));
         ASSERT_EQ(fresh.ReadIcons(), 1);
         SIZE_T largest = 0;
-        alloc_faults::SetRefuser([&](SIZE_T bytes) {
-            largest = std::max(largest, bytes);
-            return false;
-        });
         messages.Clear();
-        EXPECT_EQ(fresh.BuildBmpFile(stripPath.c_str()), 0);
-        alloc_faults::Reset();
+        {
+            fault_injection::ScopedAllocationRefuser watch([&](SIZE_T bytes) {
+                largest = std::max(largest, bytes);
+                return false;
+            });
+            EXPECT_EQ(fresh.BuildBmpFile(stripPath.c_str()), 0);
+        }
         EXPECT_LT(largest, SIZE_T(1) << 21);
         EXPECT_EQ(messages.Texts(), (std::vector<std::string> { "The icons of this library are too large for one strip bitmap.  Unable to convert." }));
         EXPECT_FALSE(std::filesystem::exists(stripPath));
@@ -273,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Refusals, BuildBmpFileRefusalTest, ::testing::ValuesIn(
 TEST_F(BuildBmpFileTest, NoMemoryForTheStripRaisesAndLeavesTheOutputEmpty)
 {
     Load(LibraryBuilder().Icon({ .width = 30, .height = 24 }).Build());
-    alloc_faults::FailAtLeast(54 + 1024 + 32 * 24);
+    fault_injection::ScopedAllocationRefuser refuser(fault_injection::RefuseAtLeast(54 + 1024 + 32 * 24));
     EXPECT_THROW(Build(), CMemoryException);
     EXPECT_TRUE(Strip().empty());
     EXPECT_TRUE(messages.Messages().empty());
@@ -283,7 +278,7 @@ TEST_F(BuildBmpFileTest, NoMemoryForTheStripRaisesAndLeavesTheOutputEmpty)
 TEST_F(BuildBmpFileTest, ShortWriteRaisesDiskFullAndKeepsWhatWasWritten)
 {
     Load(LibraryBuilder().Icon({ .width = 30, .height = 24 }).Build());
-    file_faults::SetWriteLimiter([](std::size_t) { return std::size_t(1000); });
+    fault_injection::ScopedFileFaults fullDisk(fault_injection::LimitWrites([](std::size_t) { return std::size_t(1000); }));
     try {
         Build();
         FAIL() << "a full disk must raise";

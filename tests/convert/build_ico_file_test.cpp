@@ -6,7 +6,7 @@
 #include "library/icon_library_file.h"
 #include "platform/core/application_title.h"
 #include "platform/core/exception_guard.h"
-#include "platform/core/file_faults.h"
+#include "platform/core/fault_injection.h"
 #include "platform/core/memory.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/message_recorder.h"
@@ -21,6 +21,7 @@
 #include <functional>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <memory>
 #include <sys/mount.h>
 
@@ -155,13 +156,6 @@ LibraryImage ThreeIcons()
 
 class BuildIcoFileTest : public ::testing::Test {
 protected:
-    ~BuildIcoFileTest() override
-    {
-        alloc_faults::Reset();
-        file_faults::SetWriteLimiter(nullptr);
-        file_faults::SetSeekRefuser(nullptr);
-    }
-
     // Saves both files, opens the original as the Go command does, and
     // converts.
     int Convert(const LibraryImage& original, const StripImage& strip)
@@ -196,11 +190,12 @@ protected:
     // Records every heap and global request, refusing those `refuse` names.
     void WatchAllocations(std::function<bool(SIZE_T)> refuse = {})
     {
-        alloc_faults::SetRefuser([this, refuse](SIZE_T bytes) {
+        allocationWatch.emplace([this, refuse](SIZE_T bytes) {
             requests.push_back(bytes);
             return refuse && refuse(bytes);
         });
     }
+    std::optional<fault_injection::ScopedAllocationRefuser> allocationWatch;
 
     static bool IsCopyBufferSize(SIZE_T bytes) { return bytes >= 10000 && bytes <= kLargestCopyBuffer && bytes % 10000 == 0; }
 
@@ -360,7 +355,7 @@ TEST_P(CopyBufferTest, CopiesTheWholeLibraryThroughWhatMemoryAllows)
     WatchAllocations([&](SIZE_T bytes) { return c.smallestRefused != 0 && IsCopyBufferSize(bytes) && bytes >= c.smallestRefused; });
 
     EXPECT_EQ(Convert(image, strip), 1);
-    alloc_faults::Reset();
+    allocationWatch.reset();
     ExpectOnly("Conversion complete.", MB_OK);
     EXPECT_EQ(CopyBufferRequests(), c.requested);
     std::vector<std::uint8_t> output = ReadFileBytes(outputPath);
@@ -421,7 +416,7 @@ TEST_P(EmptyOutputTest, ShowsItsMessageAndLeavesTheOutputEmpty)
         WatchAllocations(IsCopyBufferSize);
 
     ExpectFailed(Convert(image, StripOf(ThreeIcons())));
-    alloc_faults::Reset();
+    allocationWatch.reset();
     std::string text = c.text;
     if (auto at = text.find("%s"); at != std::string::npos)
         text.replace(at, 2, originalPath);
@@ -503,7 +498,7 @@ TEST_P(CompleteCopyTest, ShowsItsMessageAndLeavesTheCompleteCopy)
     WatchAllocations([&](SIZE_T bytes) { return c.refuseImageBuffer && bytes == imageBuffer; });
 
     ExpectFailed(Convert(image, strip));
-    alloc_faults::Reset();
+    allocationWatch.reset();
     ExpectOnly(c.text);
     EXPECT_EQ(ReadFileBytes(outputPath), image.bytes);
     // Nothing asks for more than the copy buffer: the strip's declared size
@@ -799,10 +794,10 @@ TEST_F(BuildIcoFileTest, RowsOfAnIconThatCannotBeReachedEndTheConversion)
     LibraryImage image = ThreeIcons();
     StripImage strip = PatternStrip(32, 43);
     const auto blocked = static_cast<long long>(image.icons[1].rowsOffset);
-    file_faults::SetSeekRefuser([blocked](long long position) { return position == blocked; });
-
-    ExpectFailed(Convert(image, strip));
-    file_faults::SetSeekRefuser(nullptr);
+    {
+        fault_injection::ScopedFileFaults refuser(fault_injection::RefuseSeeks([blocked](long long position) { return position == blocked; }));
+        ExpectFailed(Convert(image, strip));
+    }
     ExpectOnly("BuildIcoFile/Seeking Icon Bitmap - Error seeking\n");
     // Icon 0 was written; icons 1 and 2 keep the original rows.
     std::vector<std::uint8_t> expected = Patched(image, strip, 1);
@@ -848,19 +843,20 @@ TEST_F(BuildIcoFileTest, DiskFillingDuringTheCopyIsReportedWithTheOutputsFullPat
     SmallDisk disk(dir.File("disk"), 64 * 1024);
     std::string output = dir.File("disk/new.ico");
     constexpr std::size_t kStored = 150000;
+    std::optional<fault_injection::ScopedFileFaults> fullDisk;
     if (!disk.Mounted()) {
         std::cout << "[ note ] tmpfs mount refused (" << std::strerror(disk.Error()) << "); short writes injected instead\n";
         auto stored = std::make_shared<std::size_t>(0);
-        file_faults::SetWriteLimiter([stored](std::size_t requested) {
+        fullDisk.emplace(fault_injection::LimitWrites([stored](std::size_t requested) {
             std::size_t allowed = std::min(requested, kStored - *stored);
             *stored += allowed;
             return allowed;
-        });
+        }));
     }
 
     HWND const dialog = reinterpret_cast<HWND>(0xD1A106);
     EXPECT_FALSE(RunGuarded(dialog, [&] { RunConversion(1, stripPath, output, originalPath, dialog); }));
-    file_faults::SetWriteLimiter(nullptr);
+    fullDisk.reset();
 
     ASSERT_EQ(messages.Messages().size(), 1u) << testing::PrintToString(messages.Texts());
     const RecordedMessage& shown = messages.Messages()[0];

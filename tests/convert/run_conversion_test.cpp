@@ -3,7 +3,7 @@
 // conversions.
 #include "convert/run_conversion.h"
 #include "platform/core/exception_guard.h"
-#include "platform/core/file_faults.h"
+#include "platform/core/fault_injection.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
@@ -19,8 +19,6 @@ HWND const kDialog = reinterpret_cast<HWND>(0xD1A106);
 class RunConversionTest : public ::testing::Test {
 protected:
     RunConversionTest() { LibraryBuilder().Icon({ .width = 16, .height = 16 }).Build().Save(library); }
-    ~RunConversionTest() override { file_faults::SetWriteLimiter(nullptr); }
-
     void ExpectOnly(const std::string& text, const std::string& caption, HWND owner)
     {
         ASSERT_EQ(messages.Messages().size(), 1u) << testing::PrintToString(messages.Texts());
@@ -132,9 +130,10 @@ TEST_F(RunConversionTest, OriginalNamedAsOutputIsLeftUntouched)
 
 TEST_F(RunConversionTest, ExceptionPassesOutToTheGuardWithEveryFileClosed)
 {
-    file_faults::SetWriteLimiter([](std::size_t) { return std::size_t(10); });
-    EXPECT_FALSE(RunGuarded(kDialog, [&] { RunConversion(0, library, strip, "", kDialog); }));
-    file_faults::SetWriteLimiter(nullptr);
+    {
+        fault_injection::ScopedFileFaults fullDisk(fault_injection::LimitWrites([](std::size_t) { return std::size_t(10); }));
+        EXPECT_FALSE(RunGuarded(kDialog, [&] { RunConversion(0, library, strip, "", kDialog); }));
+    }
     ASSERT_EQ(messages.Messages().size(), 1u);
     EXPECT_EQ(messages.Messages()[0].text, "Disk full while accessing " + strip + ".");
     EXPECT_EQ(messages.Messages()[0].style, MB_ICONERROR | MB_OK);

@@ -1,6 +1,7 @@
 // Reading libraries: every way a read can fail, with the message it shows
 // and what the lists hold afterwards, and the shapes a valid library takes.
 #include "library/icon_library_file.h"
+#include "platform/core/fault_injection.h"
 #include "platform/core/memory.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/message_recorder.h"
@@ -28,8 +29,6 @@ LibraryImage ThreeIcons()
 
 class ReadIconsTest : public ::testing::Test {
 protected:
-    ~ReadIconsTest() override { alloc_faults::Reset(); }
-
     int Read(const LibraryImage& image)
     {
         image.Save(path);
@@ -107,12 +106,13 @@ TEST_P(ReadIconsFailureTest, ShowsItsMessageAndKeepsOnlyEarlierRecords)
     // No request may ask for more than the file could hold.
     SIZE_T largestRequest = 0;
     int allocations = 0;
-    alloc_faults::SetRefuser([&](SIZE_T bytes) {
-        largestRequest = std::max(largestRequest, bytes);
-        return ++allocations == failure.failAllocation;
-    });
-    EXPECT_EQ(library.ReadIcons(), 0);
-    alloc_faults::Reset();
+    {
+        fault_injection::ScopedAllocationRefuser refuser([&](SIZE_T bytes) {
+            largestRequest = std::max(largestRequest, bytes);
+            return ++allocations == failure.failAllocation;
+        });
+        EXPECT_EQ(library.ReadIcons(), 0);
+    }
 
     if (failure.text == nullptr) {
         EXPECT_TRUE(messages.Messages().empty());
@@ -259,23 +259,61 @@ TEST_F(ReadIconsTest, ChainRevisitingOneRecordStopsLoadingInProportionToTheFile)
     image.Header().nIcons = 32767;
     image.IconHeaderOf(0).dwNextOffset = std::uint32_t(image.icons[0].headerOffset);
     SIZE_T requested = 0;
-    alloc_faults::SetRefuser([&](SIZE_T bytes) {
-        requested += bytes;
-        return false;
-    });
-    EXPECT_EQ(Read(image), 0);
-    alloc_faults::Reset();
+    {
+        fault_injection::ScopedAllocationRefuser watch([&](SIZE_T bytes) {
+            requested += bytes;
+            return false;
+        });
+        EXPECT_EQ(Read(image), 0);
+    }
     EXPECT_GT(library.m_iconHeaders.size(), 1u);
     EXPECT_LT(library.m_iconHeaders.size(), 32767u);
     EXPECT_LE(requested, 4 * image.bytes.size() + (SIZE_T(16) << 20));
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(library.LastSilentRefusal(), SilentRefusal::LoadAllowanceReached);
 }
+
+// The bitmap refusals show nothing; the object still knows which it was.
+struct SilentCase {
+    const char* name;
+    std::function<void(LibraryImage&)> damage;
+    bool refuseBitmapMemory;
+    SilentRefusal why;
+};
+
+void PrintTo(const SilentCase& c, std::ostream* out) { *out << c.name; }
+
+const SilentCase kSilentCases[] = {
+    { "NotBM", [](LibraryImage& l) { l.FileHeaderOf(1).bfType = 0x4D43; }, false, SilentRefusal::BitmapUnreadable },
+    { "CutShort", [](LibraryImage& l) { l.Truncate(l.icons[2].rowsOffset); }, false, SilentRefusal::BitmapUnreadable },
+    { "BeyondAnyBlock", [](LibraryImage& l) { l.FileHeaderOf(0).bfSize = 0xFFFFFFF2; }, false, SilentRefusal::BitmapMemoryRefused },
+    { "MemoryRefused", NoDamage, true, SilentRefusal::BitmapMemoryRefused },
+};
+
+class SilentRefusalTest : public ReadIconsTest, public ::testing::WithParamInterface<SilentCase> { };
+
+TEST_P(SilentRefusalTest, NamesItsCause)
+{
+    LibraryImage image = ThreeIcons();
+    GetParam().damage(image);
+    fault_injection::ScopedAllocationRefuser refuser([&](SIZE_T bytes) {
+        return GetParam().refuseBitmapMemory && bytes == image.BitmapBlockOf(1).size();
+    });
+    EXPECT_EQ(library.LastSilentRefusal(), SilentRefusal::None);
+    EXPECT_EQ(Read(image), 0);
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_EQ(library.LastSilentRefusal(), GetParam().why);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, SilentRefusalTest, ::testing::ValuesIn(kSilentCases),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadIconsTest, EmptyBitmapBodyIsA14ByteBlock)
 {
     LibraryImage image = LibraryBuilder().Icon({}).Build();
     image.FileHeaderOf(0).bfSize = 0;
     SIZE_T bitmapRequest = 0;
-    alloc_faults::SetRefuser([&](SIZE_T bytes) {
+    fault_injection::ScopedAllocationRefuser watch([&](SIZE_T bytes) {
         if (bytes != sizeof(IconHeaderRecord))
             bitmapRequest = bytes;
         return false;

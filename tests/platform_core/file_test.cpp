@@ -1,13 +1,19 @@
 // The file layer: exclusive opens within one process and between processes,
 // the two open modes, signed seeks and the errors the system reports.
 #include "platform/core/file.h"
-#include "platform/core/file_faults.h"
+#include "platform/core/fault_injection.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <functional>
+#include <cstring>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,8 +22,6 @@ namespace {
 
 class FileTest : public ::testing::Test {
 protected:
-    ~FileTest() override { file_faults::SetWriteLimiter(nullptr); }
-
     std::string Make(const std::string& name, const std::string& content)
     {
         std::string path = dir.File(name);
@@ -45,6 +49,58 @@ TEST_F(FileTest, OpenRefusesMissingFilesFoldersAndEmptyNames)
     EXPECT_FALSE(file.Open("", CFile::modeRead));
     EXPECT_FALSE(file.IsOpen());
 }
+
+// Every kind of file that is not a regular file: a pipe with nobody at its
+// other end would block an ordinary open for ever.
+struct OtherFileKind {
+    const char* name;
+    std::string (*make)(const TempDir& dir);
+};
+
+void PrintTo(const OtherFileKind& kind, std::ostream* out) { *out << kind.name; }
+
+const OtherFileKind kOtherFileKinds[] = {
+    { "Folder", [](const TempDir& dir) { return dir.Path().string(); } },
+    { "NamedPipe",
+        [](const TempDir& dir) {
+            std::string path = dir.File("pipe");
+            EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            return path;
+        } },
+    { "Socket",
+        [](const TempDir& dir) {
+            std::string path = dir.File("socket");
+            sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            EXPECT_LT(path.size(), sizeof(address.sun_path));
+            std::strncpy(address.sun_path, path.c_str(), sizeof(address.sun_path) - 1);
+            int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+            ::close(fd); // the socket file stays
+            return path;
+        } },
+    { "Device", [](const TempDir&) { return std::string("/dev/null"); } },
+};
+
+class OtherFileKindTest : public FileTest, public ::testing::WithParamInterface<OtherFileKind> { };
+
+TEST_P(OtherFileKindTest, IsRefusedAtOnceLikeAMissingFileInBothModes)
+{
+    std::string path = GetParam().make(dir);
+    // Blocking would end the whole program here instead of hanging it.
+    ::alarm(20);
+    for (UINT mode : { UINT(CFile::modeRead), UINT(CFile::modeCreate | CFile::modeReadWrite) }) {
+        CFile file;
+        CFileException error(CFileException::none, 0, "");
+        EXPECT_FALSE(file.Open(path.c_str(), mode, &error)) << mode;
+        EXPECT_EQ(error.m_cause, CFileException::fileNotFound) << mode;
+        EXPECT_FALSE(file.IsOpen());
+    }
+    ::alarm(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OtherFileKindTest, ::testing::ValuesIn(kOtherFileKinds),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FileTest, CreateCutsAnExistingFileAndReadsBackWhatWasWritten)
 {
@@ -164,7 +220,7 @@ TEST_F(FileTest, ShortWriteRaisesDiskFullWithTheFullPath)
     std::string path = dir.File("full.bmp");
     CFile file;
     ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeReadWrite));
-    file_faults::SetWriteLimiter([](std::size_t requested) { return requested / 2; });
+    fault_injection::ScopedFileFaults halfDisk(fault_injection::LimitWrites([](std::size_t requested) { return requested / 2; }));
     try {
         file.Write("abcdefgh", 8);
         FAIL() << "a short write must raise";
@@ -174,6 +230,54 @@ TEST_F(FileTest, ShortWriteRaisesDiskFullWithTheFullPath)
     }
     file.Close();
     EXPECT_EQ(ContentOf(path), "abcd");
+}
+
+TEST_F(FileTest, InjectedErrorFailsExactlyTheCallItNamesAsTheSystemsWould)
+{
+    std::string path = Make("faults.bin", "0123456789");
+    auto failing = [](FileCall which, int error) {
+        return [which, error](const FileCallInfo& call) { return call.call == which ? FileFault { error } : FileFault {}; };
+    };
+    CFile file;
+    {
+        fault_injection::ScopedFileFaults faults(failing(FileCall::Open, EACCES));
+        CFileException error(CFileException::none, 0, "");
+        EXPECT_FALSE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeReadWrite, &error));
+        EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+    }
+    ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeReadWrite));
+    auto expectRaised = [](const std::function<void()>& call, CFileException::Cause cause, const std::string& name) {
+        try {
+            call();
+            ADD_FAILURE() << "no exception";
+        } catch (const CFileException& error) {
+            EXPECT_EQ(error.m_cause, cause);
+            EXPECT_EQ(error.m_strFileName, name);
+        }
+    };
+    char buffer[4];
+    {
+        fault_injection::ScopedFileFaults faults(failing(FileCall::Write, ENOSPC));
+        expectRaised([&] { file.Write("abc", 3); }, CFileException::diskFull, path);
+    }
+    {
+        fault_injection::ScopedFileFaults faults(failing(FileCall::Read, EIO));
+        expectRaised([&] { file.Read(buffer, 3); }, CFileException::hardIO, "");
+    }
+    {
+        fault_injection::ScopedFileFaults faults(failing(FileCall::Seek, EIO));
+        expectRaised([&] { file.Seek(0, CFile::begin); }, CFileException::badSeek, "");
+    }
+    // The file was cut at the open and nothing was written since.
+    EXPECT_EQ(file.GetLength(), 0u);
+    {
+        fault_injection::ScopedFileFaults faults(failing(FileCall::Close, EIO));
+        expectRaised([&] { file.Close(); }, CFileException::hardIO, "");
+    }
+    // A failed close still lets the file go, as the system's does.
+    EXPECT_FALSE(file.IsOpen());
+    CFile again;
+    EXPECT_TRUE(again.Open(path.c_str(), CFile::modeRead));
 }
 
 TEST_F(FileTest, IdentityRecognisesTwoNamesOfOneFile)

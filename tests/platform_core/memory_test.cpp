@@ -1,6 +1,7 @@
 // Global blocks found again from their address, and the allocation seam
 // that lets tests refuse exactly the allocation they mean.
 #include "platform/core/exceptions.h"
+#include "platform/core/fault_injection.h"
 #include "platform/core/memory.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +31,14 @@ TEST(GlobalMemoryTest, ImpossibleRequestGivesAnEmptyHandle)
 
 TEST(AllocationFaultTest, FailNthRefusesOnlyThatOneAcrossBothKinds)
 {
-    alloc_faults::FailNth(3);
-    void* first = GlobalAllocLocked(8);
-    void* second = HeapAllocate(8);
-    void* third = HeapAllocate(8);
-    void* fourth = GlobalAllocLocked(8);
-    alloc_faults::Reset();
+    void *first, *second, *third, *fourth;
+    {
+        fault_injection::ScopedAllocationRefuser refuser(fault_injection::RefuseNth(3));
+        first = GlobalAllocLocked(8);
+        second = HeapAllocate(8);
+        third = HeapAllocate(8);
+        fourth = GlobalAllocLocked(8);
+    }
     EXPECT_NE(first, nullptr);
     EXPECT_NE(second, nullptr);
     EXPECT_EQ(third, nullptr);
@@ -47,12 +50,39 @@ TEST(AllocationFaultTest, FailNthRefusesOnlyThatOneAcrossBothKinds)
 
 TEST(AllocationFaultTest, ThrowingAllocationRaisesMemoryException)
 {
-    alloc_faults::FailAtLeast(1000);
-    EXPECT_THROW(HeapAllocateOrThrow(1000), CMemoryException);
-    void* small = HeapAllocateOrThrow(999);
-    alloc_faults::Reset();
+    void* small;
+    {
+        fault_injection::ScopedAllocationRefuser refuser(fault_injection::RefuseAtLeast(1000));
+        EXPECT_THROW(HeapAllocateOrThrow(1000), CMemoryException);
+        small = HeapAllocateOrThrow(999);
+    }
     EXPECT_NE(small, nullptr);
     HeapRelease(small);
+}
+
+TEST(AllocationFaultTest, InstallerPutsThePreviousRefuserBack)
+{
+    fault_injection::ScopedAllocationRefuser outer(fault_injection::RefuseAtLeast(100));
+    {
+        fault_injection::ScopedAllocationRefuser inner(fault_injection::RefuseAtLeast(10));
+        EXPECT_EQ(HeapAllocate(50), nullptr);
+    }
+    void* block = HeapAllocate(50);
+    EXPECT_NE(block, nullptr);
+    EXPECT_EQ(HeapAllocate(100), nullptr);
+    HeapRelease(block);
+}
+
+TEST(AllocationFaultTest, BlocksInUseCountsBothKindsUntilReleased)
+{
+    long long before = fault_injection::BlocksInUse();
+    void* global = GlobalAllocLocked(8);
+    void* heap = HeapAllocate(8);
+    EXPECT_EQ(fault_injection::BlocksInUse(), before + 2);
+    GlobalReleaseLocked(global);
+    HeapRelease(heap);
+    HeapRelease(nullptr);
+    EXPECT_EQ(fault_injection::BlocksInUse(), before);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Whole conversions driven through the dialog, their boxes answered by the
 // test, and an exception during Go reported while the dialog goes on.
 #include "platform/core/application_title.h"
-#include "platform/core/file_faults.h"
+#include "platform/core/fault_injection.h"
 #include "res/resource.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/temp_dir.h"
@@ -79,10 +79,12 @@ TEST(ConversionThroughTheDialog, AnExceptionDuringGoIsReportedAndTheDialogStaysU
         TypeInto(dialog, IDC_OUTPUT_FILE, strip.c_str());
         {
             // The disk fills up: every write stores one byte less than asked.
-            file_faults::SetWriteLimiter([](std::size_t requested) { return requested > 0 ? requested - 1 : 0; });
             BoxAnswerer answerer;
-            Click(dialog, IDOK);
-            file_faults::SetWriteLimiter(nullptr);
+            {
+                fault_injection::ScopedFileFaults fullDisk(
+                    fault_injection::LimitWrites([](std::size_t requested) { return requested > 0 ? requested - 1 : 0; }));
+                Click(dialog, IDOK);
+            }
             ASSERT_EQ(answerer.Boxes().size(), 1u);
             const SeenBox& report = answerer.Boxes()[0];
             EXPECT_EQ(report.text.rfind("Disk full while accessing ", 0), 0u) << report.text;

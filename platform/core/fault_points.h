@@ -1,0 +1,48 @@
+// The points where the file and memory layers ask whether a test wants them
+// to fail. Shipped programs get empty inline answers, which the compiler
+// removes; test programs link the platform library built with
+// QUINTARO_FAULT_POINTS, whose answers come from fault_injection.cpp.
+#pragma once
+
+#include "win_types.h"
+
+#include <cstddef>
+#include <cstdint>
+
+enum class FileCall { Open, Read, Write, Seek, Close };
+
+// One call of CFile, as its caller made it.
+struct FileCallInfo {
+    FileCall call;
+    // The name given to Open; the open file's full path for the others.
+    const char* path;
+    // Read and Write: the bytes asked for.
+    std::size_t bytes;
+    // Seek: the offset and where it counts from.
+    long long offset;
+    UINT from;
+};
+
+// What a call does instead of its work: fail with the system error `error`
+// before doing anything, or, for a write, store no more than `storedBytes`
+// and then fail as on a full disk.
+struct FileFault {
+    int error = 0;
+    std::size_t storedBytes = SIZE_MAX;
+};
+
+namespace fault_points {
+
+#ifdef QUINTARO_FAULT_POINTS
+FileFault FileFaultAt(const FileCallInfo& call);
+bool AllocationRefused(SIZE_T bytes);
+void BlockTaken();
+void BlockGivenBack();
+#else
+inline FileFault FileFaultAt(const FileCallInfo&) { return {}; }
+inline bool AllocationRefused(SIZE_T) { return false; }
+inline void BlockTaken() { }
+inline void BlockGivenBack() { }
+#endif
+
+} // namespace fault_points
