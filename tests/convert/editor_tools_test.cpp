@@ -99,7 +99,11 @@ TEST_F(EditorToolsTest, PixelsEditedWithPillowChangeExactlyThoseIconPixels)
             auto index = static_cast<std::uint8_t>(edit.lands ? image.bytes[at] ^ 0x5A : 0x77);
             if (edit.lands)
                 expected[at] = reversed ? index % 64 : index;
-            command += " " + std::to_string(edit.x) + "," + std::to_string(edit.y) + "," + std::to_string(index);
+            // Appended piece by piece: g++ 12 at -O3 takes `" " + std::string`
+            // for an overlapping copy (-Wrestrict).
+            for (const std::string& piece : { std::string(" "), std::to_string(edit.x), std::string(","), std::to_string(edit.y),
+                     std::string(","), std::to_string(index) })
+                command += piece;
         }
         std::string printed;
         ASSERT_EQ(RunShell(command, printed), 0) << command << "\n" << printed;
