@@ -1,0 +1,138 @@
+#include "tests/faults/go_command.h"
+
+#include "convert/run_conversion.h"
+#include "platform/core/application_title.h"
+#include "platform/core/exception_guard.h"
+#include "tests/support/message_recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class Recorder final : public MessageBoxService {
+public:
+    explicit Recorder(std::vector<Shown>& messages)
+        : m_messages(messages)
+    {
+    }
+    int Show(HWND owner, const CString& text, const CString& caption, UINT style) override
+    {
+        // Recording is the test's business, not the command's.
+        fault_injection::ScopedAllocationRefuser paused(nullptr);
+        m_messages.push_back({ text, caption, style, owner });
+        return IDNO;
+    }
+
+private:
+    std::vector<Shown>& m_messages;
+};
+
+int OpenDescriptors()
+{
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+LibraryImage ThreeIcons()
+{
+    return LibraryBuilder()
+        .Icon({ .width = 30, .height = 24, .gridWidth = 3, .gridHeight = 2 })
+        .Icon({ .width = 16, .height = 16, .pixelSeed = 2, .gridWidth = 4, .gridHeight = 4 })
+        .Icon({ .width = 8, .height = 8, .pixelSeed = 3 })
+        .Build();
+}
+
+} // namespace
+
+HWND const GoCommand::kOwner = reinterpret_cast<HWND>(0xD1A106);
+
+void PrintTo(const Shown& shown, std::ostream* out)
+{
+    *out << "{" << ::testing::PrintToString(shown.text) << ", " << ::testing::PrintToString(shown.caption) << ", style 0x"
+         << std::hex << shown.style << std::dec << ", owner " << shown.owner << "}";
+}
+
+FileState StateOf(const std::string& path)
+{
+    if (!std::filesystem::exists(path))
+        return std::nullopt;
+    return ReadFileBytes(path);
+}
+
+const char* DirectionName(int direction) { return direction == 0 ? "library to strip" : "strip to library"; }
+
+GoCommand::GoCommand(int direction)
+    : direction(direction)
+    , library(ThreeIcons())
+    , libraryPath(dir.File("tools.ico"))
+    , stripPath(dir.File("tools.bmp"))
+    , outputPath(dir.File(direction == 0 ? "out.bmp" : "out.ico"))
+{
+    library.Save(libraryPath);
+    if (direction == 0) {
+        m_input = libraryPath;
+    } else {
+        // The library's own strip with every pixel changed, so that each
+        // icon's rows in the output tell whether they were written.
+        MessageRecorder recorder;
+        EXPECT_EQ(RunConversion(0, libraryPath, stripPath, "", nullptr), ConversionOutcome::Written);
+        std::vector<std::uint8_t> strip = ReadFileBytes(stripPath);
+        const std::uint32_t rowsAt = strip[10] | strip[11] << 8 | strip[12] << 16 | std::uint32_t(strip[13]) << 24;
+        for (std::size_t at = rowsAt; at < strip.size(); ++at)
+            strip[at] ^= 0xA5;
+        WriteFileBytes(stripPath, strip);
+        m_input = stripPath;
+        m_original = libraryPath;
+    }
+    Run();
+    EXPECT_EQ(m_messages, std::vector<Shown> { Complete() });
+    finalOutput = Output().value_or(std::vector<std::uint8_t> {});
+    EXPECT_FALSE(finalOutput.empty());
+}
+
+void GoCommand::Run(fault_injection::AllocationRefuser refuser, fault_injection::FileFaultHook fileFaults)
+{
+    std::filesystem::remove(outputPath);
+    m_messages.clear();
+    m_messages.reserve(8);
+    m_descriptorsBefore = OpenDescriptors();
+    {
+        Recorder recorder(m_messages);
+        ScopedMessageBoxService boxes(&recorder);
+        fault_injection::ScopedFileFaults files(std::move(fileFaults));
+        fault_injection::ScopedAllocationRefuser memory(std::move(refuser));
+        RunGuarded(kOwner, [this] { RunConversion(direction, m_input, outputPath, m_original, kOwner); });
+    }
+    m_descriptorsAfter = OpenDescriptors();
+}
+
+Shown GoCommand::Warning(const std::string& text, HWND owner) { return { text, kUtilityCaption, MB_OK | MB_ICONWARNING, owner }; }
+
+Shown GoCommand::FileReport(const std::string& text) { return { text, GetApplicationTitle(), MB_ICONERROR | MB_OK, kOwner }; }
+
+Shown GoCommand::OutOfMemory() { return { "Out of memory.", GetApplicationTitle(), MB_ICONWARNING | MB_SYSTEMMODAL, kOwner }; }
+
+Shown GoCommand::Complete() { return { "Conversion complete.", kUtilityCaption, MB_OK, nullptr }; }
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+static bool NothingLeaked() { return __lsan_do_recoverable_leak_check() == 0; }
+#else
+static bool NothingLeaked() { return true; }
+#endif
+
+void ExpectCleanAfterRun(const GoCommand& go, long long blocksBefore)
+{
+    EXPECT_TRUE(go.LibraryUntouched());
+    EXPECT_EQ(go.DescriptorsLeftOpen(), 0);
+    EXPECT_EQ(fault_injection::BlocksInUse(), blocksBefore);
+    EXPECT_TRUE(NothingLeaked());
+    for (const CString& name : { go.libraryPath, go.outputPath }) {
+        CFile probe;
+        EXPECT_TRUE(!std::filesystem::exists(name) || probe.Open(name.c_str(), CFile::modeRead)) << name << " is still held";
+    }
+}

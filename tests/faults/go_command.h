@@ -1,0 +1,76 @@
+// One conversion through the Go command, run as a front end runs it (under
+// the exception guard), on files of its own: what it showed, and what the
+// library and the output hold afterwards.
+#pragma once
+
+#include "platform/core/fault_injection.h"
+#include "platform/core/message_box.h"
+#include "tests/support/library_builder.h"
+#include "tests/support/temp_dir.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+struct Shown {
+    std::string text;
+    std::string caption;
+    UINT style;
+    HWND owner;
+    bool operator==(const Shown&) const = default;
+};
+void PrintTo(const Shown& shown, std::ostream* out);
+
+// What a file holds; nothing when it does not exist.
+using FileState = std::optional<std::vector<std::uint8_t>>;
+FileState StateOf(const std::string& path);
+
+class GoCommand {
+public:
+    // The window the command's own boxes and the guard's reports belong to.
+    static HWND const kOwner;
+
+    // Direction 0 converts a library of three icons, two of them with
+    // grids, to a strip; direction 1 converts an edited strip of it back.
+    explicit GoCommand(int direction);
+
+    // Removes the output, then runs the command with the hooks installed
+    // for the run alone. Boxes are recorded without ever being refused
+    // memory themselves.
+    void Run(fault_injection::AllocationRefuser refuser = {}, fault_injection::FileFaultHook fileFaults = {});
+
+    const std::vector<Shown>& Messages() const { return m_messages; }
+    FileState Output() const { return StateOf(outputPath); }
+    bool LibraryUntouched() const { return StateOf(libraryPath) == FileState(library.bytes); }
+    // Descriptors the last run left open that were not open before it.
+    int DescriptorsLeftOpen() const { return m_descriptorsAfter - m_descriptorsBefore; }
+
+    // The boxes the command may end with.
+    static Shown Warning(const std::string& text, HWND owner = nullptr);
+    static Shown FileReport(const std::string& text);
+    static Shown OutOfMemory();
+    static Shown Complete();
+
+    const int direction;
+    TempDir dir;
+    LibraryImage library;
+    CString libraryPath, stripPath, outputPath;
+    // What an untouched run leaves in the output.
+    std::vector<std::uint8_t> finalOutput;
+
+private:
+    CString m_input, m_original;
+    int m_descriptorsBefore = 0;
+    int m_descriptorsAfter = 0;
+    std::vector<Shown> m_messages;
+};
+
+// The names of a conversion in reports: "library to strip", "strip to library".
+const char* DirectionName(int direction);
+
+// After a run: every file closed (no descriptor left over, and each file
+// opens exclusively again), no global
+// or heap block left over since `blocksBefore`, and, in the sanitizer
+// build, nothing leaked at all.
+void ExpectCleanAfterRun(const GoCommand& go, long long blocksBefore);
