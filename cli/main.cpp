@@ -15,10 +15,8 @@ int main(int argc, char** argv)
     const CliRequest& request = *parsed.request;
 
     ConsoleMessageService console(request.overwrite);
-    MessageBoxService* previous = SetMessageBoxService(&console);
-    int status = request.command == CliCommand::Info ? RunInfoCommand(request.names.at(0), console)
-        : request.command == CliCommand::Diff        ? RunDiffCommand(request, console)
-                                                     : RunConversionCommand(request, console);
-    SetMessageBoxService(previous);
-    return status;
+    ScopedMessageBoxService installed(&console);
+    return request.command == CliCommand::Info ? RunInfoCommand(request.names.at(0), console)
+        : request.command == CliCommand::Diff  ? RunDiffCommand(request, console)
+                                               : RunConversionCommand(request, console);
 }

@@ -1,11 +1,9 @@
 #include "fuzz/yes_answering_service.h"
 
 YesAnsweringService::YesAnsweringService()
-    : m_previous(SetMessageBoxService(this))
+    : m_installed(this)
 {
 }
-
-YesAnsweringService::~YesAnsweringService() { SetMessageBoxService(m_previous); }
 
 int YesAnsweringService::Show(HWND, const CString& text, const CString&, UINT style)
 {

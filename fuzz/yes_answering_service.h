@@ -11,9 +11,6 @@
 class YesAnsweringService final : public MessageBoxService {
 public:
     YesAnsweringService();
-    ~YesAnsweringService() override;
-    YesAnsweringService(const YesAnsweringService&) = delete;
-    YesAnsweringService& operator=(const YesAnsweringService&) = delete;
 
     int Show(HWND owner, const CString& text, const CString& caption, UINT style) override;
 
@@ -21,7 +18,7 @@ public:
     int QuestionsAnswered() const { return m_questions; }
 
 private:
-    MessageBoxService* m_previous;
+    ScopedMessageBoxService m_installed;
     std::vector<std::string> m_texts;
     int m_questions = 0;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cstring.h"
+#include "scoped_hook.h"
 #include "win_types.h"
 
 // Buttons.
@@ -43,6 +44,7 @@ public:
 // which prints to standard error and answers No to questions. Returns the
 // service that was installed before.
 MessageBoxService* SetMessageBoxService(MessageBoxService* service);
+using ScopedMessageBoxService = ScopedHook<MessageBoxService*, SetMessageBoxService>;
 
 // A box without owner window.
 int ShowMessage(const CString& text, const CString& caption, UINT style);

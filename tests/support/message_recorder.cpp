@@ -1,11 +1,9 @@
 #include "tests/support/message_recorder.h"
 
 MessageRecorder::MessageRecorder()
-    : m_previous(SetMessageBoxService(this))
+    : m_installed(this)
 {
 }
-
-MessageRecorder::~MessageRecorder() { SetMessageBoxService(m_previous); }
 
 int MessageRecorder::Show(HWND owner, const CString& text, const CString& caption, UINT style)
 {

@@ -18,7 +18,6 @@ struct RecordedMessage {
 class MessageRecorder final : public MessageBoxService {
 public:
     MessageRecorder();
-    ~MessageRecorder() override;
 
     // The answers to give to the next questions (Yes/No boxes), in order.
     // A question with no scripted answer is recorded and answered No.
@@ -31,7 +30,7 @@ public:
     void Clear() { m_messages.clear(); }
 
 private:
-    MessageBoxService* m_previous;
+    ScopedMessageBoxService m_installed;
     std::deque<int> m_answers;
     std::vector<RecordedMessage> m_messages;
 };
