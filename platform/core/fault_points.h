@@ -39,10 +39,11 @@ bool AllocationRefused(SIZE_T bytes);
 void BlockTaken();
 void BlockGivenBack();
 #else
-inline FileFault FileFaultAt(const FileCallInfo&) { return {}; }
-inline bool AllocationRefused(SIZE_T) { return false; }
-inline void BlockTaken() { }
-inline void BlockGivenBack() { }
+// Inlined even without optimization, so that no trace of them is left.
+[[gnu::always_inline]] inline FileFault FileFaultAt(const FileCallInfo&) { return {}; }
+[[gnu::always_inline]] inline bool AllocationRefused(SIZE_T) { return false; }
+[[gnu::always_inline]] inline void BlockTaken() { }
+[[gnu::always_inline]] inline void BlockGivenBack() { }
 #endif
 
 } // namespace fault_points
