@@ -3,6 +3,7 @@
 #include "cli/library_report.h"
 #include "cli/unreadable_library.h"
 
+#include "library/messages.h"
 #include "platform/core/exception_guard.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "cli/unreadable_library.h"
 
+#include "library/messages.h"
 #include "platform/core/message_box.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "convert/run_conversion.h"
 
+#include "library/messages.h"
 #include "platform/core/message_box.h"
 
 namespace {

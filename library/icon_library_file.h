@@ -71,6 +71,10 @@ public:
     std::vector<unsigned char*> m_iconBitmaps;
 
 private:
+    // One step of the reader each: an exact read and a seek from the start,
+    // which show `warning` when they fail (a read without one fails silently).
+    bool ReadExactly(void* buffer, UINT count, const char* warning);
+    bool SeekTo(DWORD offset, const char* warning);
     int ReadIconHeaderAt(DWORD offset);
     int ReadIconGrid(IconHeaderRecord& record);
     void DropLastIconHeader();

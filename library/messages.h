@@ -4,5 +4,8 @@
 
 #include "platform/core/cstring.h"
 
+// The caption of every message of the reader and the conversions.
+inline constexpr const char* kUtilityCaption = "Quintaro Conversion Utility";
+
 int ShowWarning(const CString& text);
 int ShowError(const CString& text);

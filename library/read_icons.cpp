@@ -20,6 +20,24 @@ constexpr DWORD kLargestSeekableOffset = INT32_MAX;
 constexpr std::uint64_t kLoadPerFileByte = 4;
 constexpr std::uint64_t kLoadAllowance = std::uint64_t(16) << 20;
 
+// The reader's messages, each named once.
+constexpr const char* kFileHeaderShort = "ReadIcons/Reading File Header - Error reading file\n";
+constexpr const char* kWrongSignature = "Error in icon file <%s>.\n\nPlease delete and create new icons.";
+constexpr const char* kWrongVersion = "Error, icon file <%s> is bad or incompatible version";
+constexpr const char* kNoMemory = "Error while allocating memory\n";
+constexpr const char* kIconHeaderUnseekable = "ReadIcons/Seeking Icon Header - Error seeking to position\n";
+constexpr const char* kIconHeaderShort = "ReadIcons/Reading Icon Header - Error reading file\n";
+constexpr const char* kIconBitmapUnseekable = "ReadIcons/Seeking Icon Bitmap - Error seeking\n";
+constexpr const char* kGridUnseekable = "ReadIcons/Seeking Grid - Error seeking\n";
+constexpr const char* kGridShort = "ReadIcons/Reading Grid - Error reading file\n";
+
+// Shows the warning and gives the failed step's result.
+int Refuse(const char* warning)
+{
+    ShowWarning(warning);
+    return 0;
+}
+
 bool SignatureMatches(const IconFileHeader& header)
 {
     // The comparison covers the terminating NUL at byte 70, so a text that
@@ -53,22 +71,39 @@ bool CIconLibraryFile::ReserveLoad(std::uint64_t bytes)
     return true;
 }
 
+bool CIconLibraryFile::ReadExactly(void* buffer, UINT count, const char* warning)
+{
+    if (Read(buffer, count) == count)
+        return true;
+    if (warning)
+        ShowWarning(warning);
+    return false;
+}
+
+bool CIconLibraryFile::SeekTo(DWORD offset, const char* warning)
+{
+    try {
+        // The offset goes to the file as the signed 32-bit value it is
+        // stored as; one of 2^31 or more cannot be reached.
+        Seek(static_cast<LONG>(offset), CFile::begin);
+        return true;
+    } catch (const CFileException&) {
+        ShowWarning(warning);
+        return false;
+    }
+}
+
 int CIconLibraryFile::ReadIcons()
 {
-    if (Read(m_rawHeader, kFileHeaderBytes) < kFileHeaderBytes) {
-        ShowWarning("ReadIcons/Reading File Header - Error reading file\n");
+    if (!ReadExactly(m_rawHeader, kFileHeaderBytes, kFileHeaderShort))
         return 0;
-    }
     std::memcpy(&m_header, m_rawHeader, sizeof(m_header));
-
     if (!SignatureMatches(m_header)) {
-        ShowError(FormatWithName("Error in icon file <%s>.\n\nPlease delete and create new icons.", GetFilePath()));
+        ShowError(FormatWithName(kWrongSignature, GetFilePath()));
         return 0;
     }
-    if (m_header.wVersion != kLibraryVersion) {
-        ShowWarning(FormatWithName("Error, icon file <%s> is bad or incompatible version", GetFilePath()));
-        return 0;
-    }
+    if (m_header.wVersion != kLibraryVersion)
+        return Refuse(FormatWithName(kWrongVersion, GetFilePath()).c_str());
 
     DWORD offset = m_header.dwFirstIconOffset;
     for (int i = 0; i < m_header.nIcons; ++i) {
@@ -88,39 +123,17 @@ int CIconLibraryFile::ReadIconHeaderAt(DWORD offset)
     LockedGlobal<IconHeaderRecord> owned(ReserveLoad(sizeof(IconHeaderRecord))
             ? static_cast<IconHeaderRecord*>(GlobalAllocLocked(sizeof(IconHeaderRecord)))
             : nullptr);
-    if (!owned) {
-        ShowWarning("Error while allocating memory\n");
-        return 0;
-    }
+    if (!owned)
+        return Refuse(kNoMemory);
     owned->grid = nullptr;
-
-    try {
-        Seek(static_cast<LONG>(offset), CFile::begin);
-    } catch (const CFileException&) {
-        ShowWarning("ReadIcons/Seeking Icon Header - Error seeking to position\n");
+    if (!SeekTo(offset, kIconHeaderUnseekable) || !ReadExactly(&owned->stored, sizeof(IconHeader), kIconHeaderShort))
         return 0;
-    }
-    if (Read(&owned->stored, sizeof(IconHeader)) < sizeof(IconHeader)) {
-        ShowWarning("ReadIcons/Reading Icon Header - Error reading file\n");
-        return 0;
-    }
     // The stored link is meaningless in memory; the wide reference is `grid`.
     owned->stored.pGrid = 0;
-    IconHeaderRecord* record = owned.get();
+    IconHeaderRecord& record = *owned;
     Append(m_iconHeaders, owned);
 
-    try {
-        Seek(static_cast<LONG>(DWORD(record->stored.dwBitmapOffset)), CFile::begin);
-    } catch (const CFileException&) {
-        ShowWarning("ReadIcons/Seeking Icon Bitmap - Error seeking\n");
-        DropLastIconHeader();
-        return 0;
-    }
-    if (!ReadIconBitmap()) {
-        DropLastIconHeader();
-        return 0;
-    }
-    if (!ReadIconGrid(*record)) {
+    if (!SeekTo(record.stored.dwBitmapOffset, kIconBitmapUnseekable) || !ReadIconBitmap() || !ReadIconGrid(record)) {
         DropLastIconHeader();
         return 0;
     }
@@ -140,40 +153,21 @@ int CIconLibraryFile::ReadIconGrid(IconHeaderRecord& record)
 
     // Exactly one negative dimension gives a negative size, a request that
     // cannot be met; so does a size that a signed 32-bit count cannot hold.
-    if (size < 0 || size > INT32_MAX) {
-        ShowWarning("Error while allocating memory\n");
-        return 0;
-    }
+    if (size < 0 || size > INT32_MAX)
+        return Refuse(kNoMemory);
     // Before allocating, make sure the file can hold the whole grid, so that
     // a hostile size costs no memory; the outcome is the one that the seek
     // or the short read would have given.
-    if (offset > kLargestSeekableOffset) {
-        ShowWarning("ReadIcons/Seeking Grid - Error seeking\n");
-        return 0;
-    }
-    if (!BlockFitsInFile(offset, static_cast<std::uint64_t>(size))) {
-        ShowWarning("ReadIcons/Reading Grid - Error reading file\n");
-        return 0;
-    }
+    if (offset > kLargestSeekableOffset)
+        return Refuse(kGridUnseekable);
+    if (!BlockFitsInFile(offset, static_cast<std::uint64_t>(size)))
+        return Refuse(kGridShort);
 
     void* grid = ReserveLoad(static_cast<std::uint64_t>(size)) ? GlobalAllocLocked(static_cast<SIZE_T>(size)) : nullptr;
-    if (grid == nullptr) {
-        ShowWarning("Error while allocating memory\n");
-        return 0;
-    }
+    if (grid == nullptr)
+        return Refuse(kNoMemory);
     record.grid = grid;
-
-    try {
-        Seek(static_cast<LONG>(offset), CFile::begin);
-    } catch (const CFileException&) {
-        ShowWarning("ReadIcons/Seeking Grid - Error seeking\n");
-        return 0;
-    }
-    if (Read(grid, static_cast<UINT>(size)) < static_cast<UINT>(size)) {
-        ShowWarning("ReadIcons/Reading Grid - Error reading file\n");
-        return 0;
-    }
-    return 1;
+    return SeekTo(offset, kGridUnseekable) && ReadExactly(grid, static_cast<UINT>(size), kGridShort) ? 1 : 0;
 }
 
 int CIconLibraryFile::RefuseBitmap(SilentRefusal why)
@@ -182,12 +176,11 @@ int CIconLibraryFile::RefuseBitmap(SilentRefusal why)
     return 0;
 }
 
+// Refused without a message; the cause is kept for LastSilentRefusal.
 int CIconLibraryFile::ReadIconBitmap()
 {
     BITMAPFILEHEADER fileHeader;
-    if (Read(&fileHeader, sizeof(fileHeader)) < sizeof(fileHeader))
-        return RefuseBitmap(SilentRefusal::BitmapUnreadable);
-    if (fileHeader.bfType != kBitmapType)
+    if (!ReadExactly(&fileHeader, sizeof(fileHeader), nullptr) || fileHeader.bfType != kBitmapType)
         return RefuseBitmap(SilentRefusal::BitmapUnreadable);
 
     // bfSize counts the bytes that follow the file header.
@@ -207,7 +200,7 @@ int CIconLibraryFile::ReadIconBitmap()
     if (!block)
         return RefuseBitmap(SilentRefusal::BitmapMemoryRefused);
     std::memcpy(block.get(), &fileHeader, sizeof(fileHeader));
-    if (Read(block.get() + sizeof(fileHeader), static_cast<UINT>(bodyBytes)) < bodyBytes)
+    if (!ReadExactly(block.get() + sizeof(fileHeader), static_cast<UINT>(bodyBytes), nullptr))
         return RefuseBitmap(SilentRefusal::BitmapUnreadable);
     Append(m_iconBitmaps, block);
     return 1;

@@ -29,9 +29,6 @@ constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
-// The caption of every message of the reader and the conversions.
-inline constexpr const char* kUtilityCaption = "Quintaro Conversion Utility";
-
 // Shows a modal box and returns the button pressed. `owner` is the window
 // that owns the box, or nullptr for a box without owner.
 class MessageBoxService {

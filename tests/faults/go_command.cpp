@@ -1,6 +1,7 @@
 #include "tests/faults/go_command.h"
 
 #include "convert/run_conversion.h"
+#include "library/messages.h"
 #include "platform/core/application_title.h"
 #include "platform/core/exception_guard.h"
 #include "tests/support/message_recorder.h"
