@@ -2,6 +2,7 @@
 // Qt's own file dialog.
 #pragma once
 
+#include "platform/core/scoped_hook.h"
 #include "platform/qt/win_messages.h"
 
 #include <functional>
@@ -49,5 +50,6 @@ namespace open_file_dialog {
 // Qt's dialog. Returns the handler before.
 using Handler = std::function<BOOL(OPENFILENAMEA* request)>;
 Handler SetHandler(Handler handler);
+using ScopedHandler = ScopedHook<Handler, SetHandler>;
 
 } // namespace open_file_dialog

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/cstring.h"
+#include "platform/core/scoped_hook.h"
 #include "platform/qt/dialog_template.h"
 
 // One image of an icon: XPM text, at most 16 colours plus "None" for the
@@ -38,6 +39,7 @@ public:
 
 // Installs the module resources are looked up in; returns the one before.
 const ResourceModule* SetResourceModule(const ResourceModule* module);
+using ScopedResourceModule = ScopedHook<const ResourceModule*, SetResourceModule>;
 const ResourceModule* GetResourceModule();
 
 // The string `id` of the installed module; empty when there is none.

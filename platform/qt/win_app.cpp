@@ -101,15 +101,11 @@ int AfxWinMain(int argc, char** argv, const ResourceModule& resources)
         qtApplication = std::make_unique<QApplication>(qtArgc, qtArgv);
 
     QtMessageBoxService boxes;
-    MessageBoxService* previousBoxes = SetMessageBoxService(&boxes);
-    const ResourceModule* previousResources = SetResourceModule(&resources);
+    ScopedMessageBoxService installedBoxes(&boxes);
+    ScopedResourceModule installedResources(&resources);
 
     app->InitializeApplication(argc, argv);
-    int status = -1;
-    if (app->InitApplication())
-        status = app->InitInstance() ? app->Run() : app->ExitInstance();
-
-    SetResourceModule(previousResources);
-    SetMessageBoxService(previousBoxes);
-    return status;
+    if (!app->InitApplication())
+        return -1;
+    return app->InitInstance() ? app->Run() : app->ExitInstance();
 }

@@ -27,10 +27,9 @@ struct SeenRequest {
 class FileDialogRecorder {
 public:
     FileDialogRecorder()
+        : m_installed([this](OPENFILENAMEA* request) { return Answer(request); })
     {
-        m_previous = open_file_dialog::SetHandler([this](OPENFILENAMEA* request) { return Answer(request); });
     }
-    ~FileDialogRecorder() { open_file_dialog::SetHandler(m_previous); }
 
     void Choose(std::string name) { m_answers.emplace_back(std::move(name)); }
     void Cancel() { m_answers.emplace_back(std::nullopt); }
@@ -53,8 +52,9 @@ private:
         return TRUE;
     }
 
-    open_file_dialog::Handler m_previous;
     std::deque<std::optional<std::string>> m_answers;
+    // Last, so that the dialog is given back before the answers go.
+    open_file_dialog::ScopedHandler m_installed;
 };
 
 const std::string kLibraryFilter("Glyphboard Icon Files\0*.ico\0", 28);

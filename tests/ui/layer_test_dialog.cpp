@@ -60,12 +60,10 @@ void TestDialog::OnAction()
 }
 
 LayerResources::LayerResources()
+    : m_installed(&resources)
 {
     resources.SetDialog(kTestDialogId, TestDialogTemplate());
-    m_previous = SetResourceModule(&resources);
 }
-
-LayerResources::~LayerResources() { SetResourceModule(m_previous); }
 
 int RunDialog(CDialog& dialog, const std::function<void()>& steps)
 {

@@ -55,11 +55,10 @@ protected:
 class LayerResources {
 public:
     LayerResources();
-    ~LayerResources();
     TestResources resources;
 
 private:
-    const ResourceModule* m_previous;
+    ScopedResourceModule m_installed;
 };
 
 // Runs `dialog` modally with `steps` inside its loop, after its window is

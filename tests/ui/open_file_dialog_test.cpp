@@ -87,13 +87,14 @@ TEST(OpenFileDialog, AHandlerReplacesTheDialog)
 {
     Request request("");
     int calls = 0;
-    auto previous = open_file_dialog::SetHandler([&](OPENFILENAMEA* ofn) {
-        ++calls;
-        std::strcpy(ofn->lpstrFile, "/answered.ico");
-        return TRUE;
-    });
-    EXPECT_TRUE(GetOpenFileNameA(&request.ofn));
-    open_file_dialog::SetHandler(previous);
+    {
+        open_file_dialog::ScopedHandler handler([&](OPENFILENAMEA* ofn) {
+            ++calls;
+            std::strcpy(ofn->lpstrFile, "/answered.ico");
+            return TRUE;
+        });
+        EXPECT_TRUE(GetOpenFileNameA(&request.ofn));
+    }
     EXPECT_EQ(calls, 1);
     EXPECT_STREQ(request.name, "/answered.ico");
 }
