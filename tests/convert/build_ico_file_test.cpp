@@ -10,6 +10,7 @@
 #include "platform/core/memory.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,6 @@
 #include <iterator>
 #include <optional>
 #include <memory>
-#include <sys/mount.h>
 
 namespace {
 
@@ -804,34 +804,6 @@ TEST_F(BuildIcoFileTest, RowsOfAnIconThatCannotBeReachedEndTheConversion)
     ASSERT_NE(expected, image.bytes);
     EXPECT_EQ(ReadFileBytes(outputPath), expected);
 }
-
-// A small file system of its own, mounted for one test and unmounted after.
-class SmallDisk {
-public:
-    SmallDisk(const std::string& folder, std::size_t bytes)
-        : m_folder(folder)
-    {
-        fs::create_directory(folder);
-        std::string options = "size=" + std::to_string(bytes);
-        m_mounted = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
-        m_error = errno;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(m_folder.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool Mounted() const { return m_mounted; }
-    int Error() const { return m_error; }
-
-private:
-    std::string m_folder;
-    bool m_mounted = false;
-    int m_error = 0;
-};
 
 TEST_F(BuildIcoFileTest, DiskFillingDuringTheCopyIsReportedWithTheOutputsFullPath)
 {

@@ -6,44 +6,15 @@
 #include "convert/run_conversion.h"
 #include "platform/core/exception_guard.h"
 #include "tests/support/message_recorder.h"
+#include "tests/support/small_disk.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <sys/mount.h>
 
 namespace {
 
 constexpr std::size_t kDiskBytes = 8192;
-
-class SmallDisk {
-public:
-    explicit SmallDisk(const std::string& folder)
-        : m_folder(folder)
-    {
-        std::filesystem::create_directory(folder);
-        std::string options = "size=" + std::to_string(kDiskBytes);
-        m_mounted = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
-        m_error = errno;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(m_folder.c_str(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool Mounted() const { return m_mounted; }
-    int Error() const { return m_error; }
-
-private:
-    std::string m_folder;
-    bool m_mounted = false;
-    int m_error = 0;
-};
 
 TEST(FullDiskTest, StripThatDoesNotFitIsReportedAndKeepsWhatWasStored)
 {
@@ -56,7 +27,7 @@ TEST(FullDiskTest, StripThatDoesNotFitIsReportedAndKeepsWhatWasStored)
     const std::vector<std::uint8_t> whole = ReadFileBytes(dir.File("whole.bmp"));
     ASSERT_GT(whole.size(), 2 * kDiskBytes);
 
-    SmallDisk disk(dir.File("disk"));
+    SmallDisk disk(dir.File("disk"), kDiskBytes);
     if (!disk.Mounted())
         GTEST_SKIP() << "no tmpfs of " << kDiskBytes << " bytes can be mounted here (" << std::strerror(disk.Error())
                      << "); the injected full disk of the fault tests stands in for it";
