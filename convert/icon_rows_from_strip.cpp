@@ -104,8 +104,10 @@ public:
         : m_table(table)
     {
         // A pixel byte reaches the first 256 entries only.
-        for (std::size_t index = std::min<std::size_t>(table.size(), 256); index-- > 0;)
-            m_first[Key(table[index])] = static_cast<unsigned char>(index);
+        // Counted down without wrapping below 0, so that the fuzz build's
+        // unsigned-overflow check stays quiet.
+        for (std::size_t entry = std::min<std::size_t>(table.size(), 256); entry > 0; --entry)
+            m_first[Key(table[entry - 1])] = static_cast<unsigned char>(entry - 1);
     }
 
     // The index for `colour` where the icon had `original`; false when the
