@@ -8,6 +8,7 @@
 #include "win_types.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 using HGLOBAL = struct GlobalBlock*;
