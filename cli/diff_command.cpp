@@ -24,7 +24,7 @@ bool ReadOriginal(CIconLibraryFile& library, const CString& name, ConsoleMessage
     int shownBefore = console.ReportsShown();
     if (!library.ReadIcons()) {
         if (console.ReportsShown() == shownBefore)
-            ShowUnreadableLibrary(name);
+            ShowUnreadableLibrary(name, library.LastSilentRefusal());
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 // and the peer BMP suite, checked against Pillow's reading.
 #include "convert/any_strip_decoder.h"
 #include "convert/png_codec.h"
+#include "platform/core/fault_injection.h"
 #include "platform/core/memory.h"
 #include "tests/convert/shell_tools.h"
 #include "tests/support/bmp_builder.h"
@@ -169,17 +170,17 @@ INSTANTIATE_TEST_SUITE_P(Damaged, BmpRefusalTest, ::testing::ValuesIn(kRefusals)
 class LargestRequest {
 public:
     LargestRequest()
-    {
-        alloc_faults::SetRefuser([this](SIZE_T bytes) {
+        : m_watch([this](SIZE_T bytes) {
             m_largest = std::max(m_largest, bytes);
             return false;
-        });
+        })
+    {
     }
-    ~LargestRequest() { alloc_faults::Reset(); }
     SIZE_T Bytes() const { return m_largest; }
 
 private:
     SIZE_T m_largest = 0;
+    fault_injection::ScopedAllocationRefuser m_watch;
 };
 
 TEST(StripPictureSize, PictureOutOfProportionIsRefusedBeforeAnythingIsAllocated)
