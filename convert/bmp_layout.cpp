@@ -72,7 +72,8 @@ bool ValidMasks(const BmpLayout& layout)
                 return false;
             continue;
         }
-        std::uint32_t run = mask >> std::countr_zero(mask);
+        // In 64 bits, so that a run of all 32 bits does not wrap at + 1.
+        std::uint64_t run = mask >> std::countr_zero(mask);
         if ((run & (run + 1)) != 0 || (mask & ~pixelBits) != 0 || (mask & seen) != 0)
             return false;
         seen |= mask;
