@@ -4,6 +4,7 @@
 #include "convert/strip_size_check.h"
 
 #include <bit>
+#include <cstring>
 #include <string>
 
 namespace conversion {
@@ -42,6 +43,11 @@ unsigned char Channel(std::uint32_t pixel, std::uint32_t mask, unsigned char abs
 
 void UnpackIndexedRow(const unsigned char* source, const BmpLayout& layout, unsigned char* row)
 {
+    // The strip's own form: a byte a pixel, already as the picture keeps it.
+    if (layout.bitCount == 8) {
+        std::memcpy(row, source, static_cast<std::size_t>(layout.width));
+        return;
+    }
     const unsigned bits = layout.bitCount;
     const unsigned perByte = 8 / bits;
     const unsigned mask = (1u << bits) - 1;
@@ -180,6 +186,9 @@ private:
 // An index beyond the colour table has no colour at all.
 StripRefusal CheckIndices(const StripPicture& picture)
 {
+    // A table of 256 entries or more gives every byte a colour.
+    if (picture.table.size() >= 256)
+        return {};
     for (std::uint64_t y = 0; y < picture.height; ++y) {
         const unsigned char* row = picture.Row(y);
         for (std::uint64_t x = 0; x < picture.width; ++x)
