@@ -11,7 +11,8 @@
 // The conversions' own helpers, kept apart from the names of other layers.
 namespace conversion {
 
-// A StripDecoder: tells the forms apart by their signatures.
+// A StripDecoder: tells the forms apart by their signatures. `file` must
+// outlive `picture`, which may refer to its rows.
 StripRefusal DecodeAnyStrip(std::span<const unsigned char> file, const StripLayout& needed, StripPicture& picture);
 
 } // namespace conversion

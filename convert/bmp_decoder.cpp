@@ -78,13 +78,42 @@ void UnpackColourRow(const unsigned char* source, const BmpLayout& layout, unsig
     }
 }
 
-StripRefusal DecodeUncompressed(Bytes file, const BmpLayout& layout, StripPicture& picture)
+// Bytes from one stored row to the next; refuses a file that holds fewer
+// rows than its header says.
+StripRefusal MeasureStoredRows(const BmpLayout& layout, std::uint64_t& rowBytes)
 {
     // The width is below 2^32, so a row is below 2^35 bytes; comparing by
-    // division keeps rows x height from wrapping.
-    std::uint64_t rowBytes = (layout.width * layout.bitCount + 31) / 32 * 4;
-    if (layout.height > layout.dataBytes / rowBytes)
+    // division keeps rows x height from wrapping. Rows of no pixels take no
+    // bytes at all.
+    rowBytes = (layout.width * layout.bitCount + 31) / 32 * 4;
+    if (rowBytes > 0 && layout.height > layout.dataBytes / rowBytes)
         return RefuseDamaged("its pixel rows are cut short");
+    return {};
+}
+
+// The strip's own form, which most paint programs keep too: a byte a pixel,
+// uncompressed, bottom-up. Its rows are stored as the picture keeps them.
+bool StoresRowsAsThePicture(const BmpLayout& layout)
+{
+    return layout.bitCount == 8 && layout.compression == BI_RGB && !layout.topDown;
+}
+
+// Lets the picture refer to the rows where the file holds them.
+StripRefusal ReferToStoredRows(Bytes file, const BmpLayout& layout, StripPicture& picture)
+{
+    std::uint64_t rowBytes = 0;
+    if (StripRefusal refusal = MeasureStoredRows(layout, rowBytes))
+        return refusal;
+    picture.stride = rowBytes;
+    picture.rows = file.data() + layout.rowsOffset;
+    return {};
+}
+
+StripRefusal DecodeUncompressed(Bytes file, const BmpLayout& layout, StripPicture& picture)
+{
+    std::uint64_t rowBytes = 0;
+    if (StripRefusal refusal = MeasureStoredRows(layout, rowBytes))
+        return refusal;
     const unsigned char* data = file.data() + layout.rowsOffset;
     for (std::uint64_t stored = 0; stored < layout.height; ++stored) {
         const unsigned char* source = data + stored * rowBytes;
@@ -224,13 +253,17 @@ StripRefusal DecodeBmp(std::span<const unsigned char> file, const StripLayout& n
     BmpLayout layout;
     if (StripRefusal refusal = ReadBmpLayout(file, layout))
         return refusal;
-    if (StripRefusal refusal = AdmitPicture(layout.width, layout.height, layout.Indexed() ? 1 : 4, needed, picture))
+    const bool inPlace = StoresRowsAsThePicture(layout);
+    const unsigned bytesPerPixel = layout.Indexed() ? 1 : 4;
+    if (StripRefusal refusal = inPlace ? AdmitPictureSize(layout.width, layout.height, bytesPerPixel, needed, picture)
+                                       : AdmitPicture(layout.width, layout.height, bytesPerPixel, needed, picture))
         return refusal;
     if (layout.Indexed())
         ReadTable(file, layout, picture);
     StripRefusal refusal = layout.RunLength()
         ? RunLengthDecoder(file.subspan(static_cast<std::size_t>(layout.rowsOffset)), layout, picture).Decode()
-        : DecodeUncompressed(file, layout, picture);
+        : inPlace ? ReferToStoredRows(file, layout, picture)
+                  : DecodeUncompressed(file, layout, picture);
     if (!refusal && layout.Indexed())
         refusal = CheckIndices(picture);
     picture.form = FormOf(layout);

@@ -14,7 +14,9 @@ namespace conversion {
 
 // Decodes the BMP `file` into `picture`: indices with the table for up to
 // 8 bits per pixel, else colours. A picture smaller than `needed`, or far
-// larger, is refused before anything is allocated for it.
+// larger, is refused before anything is allocated for it. The picture of
+// an uncompressed bottom-up file of 8 bits a pixel refers to the rows in
+// `file`, which must then outlive it.
 StripRefusal DecodeBmp(std::span<const unsigned char> file, const StripLayout& needed, StripPicture& picture);
 
 } // namespace conversion

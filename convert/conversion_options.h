@@ -14,7 +14,8 @@
 namespace conversion {
 
 // Reads a whole strip file into `picture`; a picture far larger than the
-// strip `needed` is refused before anything is allocated for it.
+// strip `needed` is refused before anything is allocated for it. The
+// picture may refer to rows in `file`: its bytes must outlive the picture.
 using StripDecoder = StripRefusal (*)(std::span<const unsigned char> file, const StripLayout& needed, StripPicture& picture);
 // Writes the strip composed as the BMP `strip` (its layout `layout`) in
 // another form; false when it cannot.

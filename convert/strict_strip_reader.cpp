@@ -47,6 +47,7 @@ StripRefusal ReadTableAndRows(CFile& strip, const StripLayout& shape, StripPictu
     picture.pixels.reset(static_cast<unsigned char*>(HeapAllocate(static_cast<SIZE_T>(shape.imageBytes + kImageBufferSlack))));
     if (!picture.pixels)
         return Refuse(StripRefusalCause::NoMemory);
+    picture.rows = picture.pixels.get();
     if (strip.Read(picture.pixels.get(), static_cast<UINT>(shape.imageBytes)) < shape.imageBytes)
         return Refuse(StripRefusalCause::RowsShort);
     picture.table = ColoursOfTable(table.data(), table.size());

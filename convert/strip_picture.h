@@ -33,14 +33,18 @@ struct StripPicture {
     // bytes a pixel: blue, green, red, alpha (255 is opaque).
     bool indexed = true;
     std::vector<Rgb> table;
-    // Bytes from one row to the next; the rows begin at `pixels`.
+    // Bytes from one row to the next, and where row 0 begins: in `pixels`,
+    // which the picture owns, or, for a file that stores its rows as the
+    // picture keeps them, in the file's own bytes, so that a strip as large
+    // as its library is not held twice. Those bytes must outlive the picture.
     std::uint64_t stride = 0;
+    const unsigned char* rows = nullptr;
     HeapBlock pixels;
     // The form the picture was stored in, for the user: "BMP, 40-byte
     // header, 8 bits per pixel" and the like.
     std::string form;
 
-    const unsigned char* Row(std::uint64_t row) const { return pixels.get() + row * stride; }
+    const unsigned char* Row(std::uint64_t row) const { return rows + row * stride; }
 };
 
 } // namespace conversion

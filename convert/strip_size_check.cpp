@@ -14,7 +14,7 @@ StripRefusal CheckStripSize(std::uint64_t width, std::uint64_t height, const Str
     return {};
 }
 
-StripRefusal AdmitPicture(std::uint64_t width, std::uint64_t height, unsigned bytesPerPixel, const StripLayout& needed,
+StripRefusal AdmitPictureSize(std::uint64_t width, std::uint64_t height, unsigned bytesPerPixel, const StripLayout& needed,
     StripPicture& picture)
 {
     // Both below 2^32 in every form read: the product cannot wrap.
@@ -26,9 +26,18 @@ StripRefusal AdmitPicture(std::uint64_t width, std::uint64_t height, unsigned by
     picture.height = height;
     picture.indexed = bytesPerPixel == 1;
     picture.stride = width * bytesPerPixel;
+    return {};
+}
+
+StripRefusal AdmitPicture(std::uint64_t width, std::uint64_t height, unsigned bytesPerPixel, const StripLayout& needed,
+    StripPicture& picture)
+{
+    if (StripRefusal refusal = AdmitPictureSize(width, height, bytesPerPixel, needed, picture))
+        return refusal;
     picture.pixels.reset(static_cast<unsigned char*>(HeapAllocate(static_cast<SIZE_T>(picture.stride * height))));
     if (!picture.pixels)
         return Refuse(StripRefusalCause::NoMemory);
+    picture.rows = picture.pixels.get();
     std::memset(picture.pixels.get(), 0, static_cast<std::size_t>(picture.stride * height));
     return {};
 }

@@ -15,7 +15,11 @@ StripRefusal CheckStripSize(std::uint64_t width, std::uint64_t height, const Str
 
 // For a picture decoded from another form: refuses it also when it is far
 // larger than `needed`, before anything is allocated for it, and otherwise
-// sizes `picture` and obtains its pixels, `bytesPerPixel` each.
+// sizes `picture`, `bytesPerPixel` a pixel, without obtaining its pixels.
+StripRefusal AdmitPictureSize(std::uint64_t width, std::uint64_t height, unsigned bytesPerPixel, const StripLayout& needed,
+    StripPicture& picture);
+
+// AdmitPictureSize, then obtains the picture's pixels, all 0.
 StripRefusal AdmitPicture(std::uint64_t width, std::uint64_t height, unsigned bytesPerPixel, const StripLayout& needed,
     StripPicture& picture);
 

@@ -6,14 +6,15 @@ namespace conversion {
 
 namespace {
 
-// Reads the whole file into memory and decodes it; a file far larger than
-// any picture the icons could need is refused before it is read.
-StripRefusal DecodeWholeFile(CFile& strip, const StripLayout& needed, StripDecoder decode, StripPicture& picture)
+// Reads the whole file into `bytes` and decodes it; a file far larger than
+// any picture the icons could need is refused before it is read. The
+// picture may refer to rows in `bytes`.
+StripRefusal DecodeWholeFile(CFile& strip, const StripLayout& needed, StripDecoder decode, HeapBlock& bytes, StripPicture& picture)
 {
     std::uint64_t length = strip.GetLength();
     if (length > LargestPictureFileBytes(needed) || length > UINT32_MAX)
         return Refuse(StripRefusalCause::FarTooLarge);
-    HeapBlock bytes(static_cast<unsigned char*>(HeapAllocate(static_cast<SIZE_T>(length))));
+    bytes.reset(static_cast<unsigned char*>(HeapAllocate(static_cast<SIZE_T>(length))));
     if (!bytes && length > 0)
         return Refuse(StripRefusalCause::NoMemory);
     if (strip.Read(bytes.get(), static_cast<UINT>(length)) < length)
@@ -28,8 +29,10 @@ StripRefusal TakeStrip(CFile& strip, std::vector<IconImage>& icons, StripDecoder
     // The strip the icons make: a picture read back must be as large.
     StripLayout needed {};
     MeasureStrip(icons, needed);
+    // The file's bytes live as long as the picture, which may refer to them.
+    HeapBlock fileBytes;
     StripPicture picture;
-    StripRefusal refusal = decode ? DecodeWholeFile(strip, needed, decode, picture) : ReadStripStrictly(strip, needed, picture);
+    StripRefusal refusal = decode ? DecodeWholeFile(strip, needed, decode, fileBytes, picture) : ReadStripStrictly(strip, needed, picture);
     if (refusal)
         return refusal;
     taken.form = picture.form;

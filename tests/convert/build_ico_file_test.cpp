@@ -2,6 +2,7 @@
 // replace, the overwrite question, and every way the conversion refuses or
 // fails, with what the output file holds afterwards.
 #include "convert/run_conversion.h"
+#include "convert/any_strip_decoder.h"
 #include "convert/conversion_options.h"
 #include "library/icon_library_file.h"
 #include "platform/core/application_title.h"
@@ -231,6 +232,31 @@ TEST_F(BuildIcoFileTest, StripRowsReplaceEachIconsRowsAndNothingElse)
     // The records were released and the lists emptied.
     EXPECT_TRUE(library.m_iconHeaders.empty());
     EXPECT_TRUE(library.m_iconBitmaps.empty());
+}
+
+// The command line reads the strip file whole. Rows stored as the strip
+// keeps them are taken from those bytes, not from a second copy, so that a
+// strip as large as its library is held once.
+TEST_F(BuildIcoFileTest, StripReadInAnyFormIsHeldOnceWhenItsRowsAreTheUtilitysOwn)
+{
+    LibraryImage image = ThreeIcons();
+    // Larger than the copy buffer and than any record of the library.
+    StripImage strip = PatternStrip(400, 300);
+    const SIZE_T stripRows = strip.rowLength * 300;
+    image.Save(originalPath);
+    strip.Save(stripPath);
+    ConversionOptions anyForm;
+    anyForm.decodeStrip = conversion::DecodeAnyStrip;
+    WatchAllocations();
+
+    ASSERT_TRUE(library.Open(originalPath.c_str(), CFile::modeRead));
+    EXPECT_EQ(library.BuildIcoFile(outputPath, stripPath, anyForm, outcome), 1);
+    allocationWatch.reset();
+    ExpectOnly("Conversion complete.", MB_OK);
+    EXPECT_EQ(ReadFileBytes(outputPath), Patched(image, strip));
+    // The file's bytes, and nothing else of the strip's size.
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(), [&](SIZE_T bytes) { return bytes >= stripRows; }), 1)
+        << testing::PrintToString(requests);
 }
 
 TEST_F(BuildIcoFileTest, EditedPixelsChangeExactlyThoseBytesOfTheLibrary)

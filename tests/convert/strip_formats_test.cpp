@@ -208,6 +208,21 @@ TEST(StripPictureSize, PictureSmallerThanTheStripIsRefused)
     EXPECT_EQ(DecodeAnyStrip(MakeBmp({}), Needs(4, 4), picture).cause, StripRefusalCause::FewerRows);
 }
 
+// The core header's width is unsigned and may be 0: such a picture is as
+// wide as the strip of a library whose icons all have no columns.
+TEST(StripPictureSize, PictureOfNoColumnsGivesRowsOfNothing)
+{
+    for (unsigned bitCount : { 8u, 24u }) {
+        Bytes file = MakeBmp({ .headerBytes = 12, .bitCount = bitCount });
+        Put16(file, 18, 0);
+        StripPicture picture;
+        StripRefusal refusal = DecodeAnyStrip(file, Needs(0, kHeight), picture);
+        ASSERT_FALSE(refusal) << bitCount << " bits: " << StripRefusalText(refusal);
+        EXPECT_EQ(picture.width, 0u);
+        EXPECT_EQ(picture.height, kHeight);
+    }
+}
+
 // A strip of our own as a BMP buffer: headers, a table of `entries`, rows.
 Bytes BmpStrip(std::uint32_t width, std::uint32_t height, std::size_t entries, StripLayout& layout)
 {
@@ -261,9 +276,10 @@ std::vector<fs::path> SuiteFiles(const std::string& folder)
     return files;
 }
 
-StripRefusal DecodeFile(const fs::path& path, StripPicture& picture)
+// The picture may refer to rows in the file's bytes: `file` keeps them.
+StripRefusal DecodeFile(const fs::path& path, Bytes& file, StripPicture& picture)
 {
-    Bytes file = ReadFileBytes(path.string());
+    file = ReadFileBytes(path.string());
     return DecodeAnyStrip(file, Needs(0, 0), picture);
 }
 
@@ -322,14 +338,16 @@ TEST_F(BmpSuiteTest, ReadsEveryGoodFileAsPillowDoes)
     int compared = 0;
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
+        Bytes bytes;
         StripPicture picture;
-        StripRefusal refusal = DecodeFile(file, picture);
+        StripRefusal refusal = DecodeFile(file, bytes, picture);
         ASSERT_FALSE(refusal) << StripRefusalText(refusal);
         // Pillow 9.4 misreads the literals of RLE4 (ImageMagick agrees with
         // us): that picture is the uncompressed one's.
         if (file.filename() == "pal4rle.bmp") {
+            Bytes uncompressedBytes;
             StripPicture uncompressed;
-            ASSERT_FALSE(DecodeFile(file.parent_path() / "pal4.bmp", uncompressed));
+            ASSERT_FALSE(DecodeFile(file.parent_path() / "pal4.bmp", uncompressedBytes, uncompressed));
             EXPECT_TRUE(RgbaOf(picture) == RgbaOf(uncompressed));
             ++compared;
             continue;
@@ -354,8 +372,9 @@ TEST_F(BmpSuiteTest, ReadsQuestionableFilesAtPillowsSizeOrRefusesThem)
     AskPillow(files);
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
+        Bytes bytes;
         StripPicture picture;
-        StripRefusal refusal = DecodeFile(file, picture);
+        StripRefusal refusal = DecodeFile(file, bytes, picture);
         if (refusal) {
             EXPECT_FALSE(StripRefusalText(refusal).empty());
             continue;
@@ -375,9 +394,10 @@ TEST_F(BmpSuiteTest, RefusesEveryBadFileWithoutMemoryBeyondTheFile)
     ASSERT_FALSE(files.empty());
     for (const fs::path& file : files) {
         SCOPED_TRACE(file.filename().string());
+        Bytes bytes;
         StripPicture picture;
         LargestRequest watch;
-        StripRefusal refusal = DecodeFile(file, picture);
+        StripRefusal refusal = DecodeFile(file, bytes, picture);
         EXPECT_TRUE(refusal) << "read as " << picture.width << " x " << picture.height;
         EXPECT_FALSE(StripRefusalText(refusal).empty());
         EXPECT_LE(watch.Bytes(), 4 * fs::file_size(file) + 4096);
