@@ -60,6 +60,9 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv)
     CLI::App app { "Converts Glyphboard icon libraries into strip bitmaps and back.", "quintaro-cli" };
     app.footer(kFooter);
     app.require_subcommand(1);
+    // CLI11 takes "/name" for an option on Windows by default; there it is a
+    // file name from the root of the current drive.
+    app.allow_windows_style_options(false);
     app.set_version_flag("--version", std::string("quintaro-cli ") + QUINTARO_VERSION);
 
     bool yes = false;

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -36,8 +35,6 @@ bool ReadLine(CString& line)
 }
 
 } // namespace
-
-bool StandardInputIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
 
 bool AskOnTerminal(const CString& question)
 {

@@ -3,6 +3,8 @@
 
 #include "platform/core/cstring.h"
 
+// Whether a person can type at standard input: a terminal, not a file, a
+// pipe or the null device (standard_input_posix.cpp, standard_input_win32.cpp).
 bool StandardInputIsTerminal();
 
 // Prints the question with a "(y/n)" prompt on standard error and reads

@@ -1,12 +1,20 @@
 #include "application_title.h"
+#include "executable_path.h"
 
-#include <climits>
-#include <unistd.h>
+namespace {
+
+#ifdef _WIN32
+constexpr const char* kFolderSeparators = "\\/";
+#else
+constexpr const char* kFolderSeparators = "/";
+#endif
+
+} // namespace
 
 CString ApplicationTitleFromPath(const CString& executablePath)
 {
-    auto slash = executablePath.find_last_of('/');
-    CString name = slash == CString::npos ? executablePath : executablePath.substr(slash + 1);
+    auto separator = executablePath.find_last_of(kFolderSeparators);
+    CString name = separator == CString::npos ? executablePath : executablePath.substr(separator + 1);
     auto dot = name.find_last_of('.');
     if (dot != CString::npos && dot > 0)
         name.erase(dot);
@@ -15,9 +23,6 @@ CString ApplicationTitleFromPath(const CString& executablePath)
 
 CString GetApplicationTitle()
 {
-    char path[PATH_MAX + 1] = {};
-    ssize_t length = ::readlink("/proc/self/exe", path, PATH_MAX);
-    if (length <= 0)
-        return "Quintaro";
-    return ApplicationTitleFromPath(CString(path, static_cast<size_t>(length)));
+    CString path = ExecutablePath();
+    return path.empty() ? CString("Quintaro") : ApplicationTitleFromPath(path);
 }

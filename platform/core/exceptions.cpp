@@ -27,7 +27,9 @@ CFileException::Cause CFileException::CauseFromErrno(int error)
     case EWOULDBLOCK:
         return lockViolation;
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
     case EFBIG:
         return diskFull;
     case EIO:

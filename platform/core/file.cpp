@@ -1,15 +1,10 @@
 #include "file.h"
 #include "fault_points.h"
+#include "native_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <climits>
-#include <filesystem>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <fcntl.h>
 
 namespace {
 
@@ -17,56 +12,22 @@ namespace {
 // the caller's memory.
 constexpr std::size_t kReadBufferBytes = 64 * 1024;
 
-CString FullPathOf(const char* fileName)
-{
-    std::error_code ignored;
-    auto path = std::filesystem::absolute(fileName, ignored);
-    return ignored ? CString(fileName) : path.lexically_normal().string();
-}
-
 void Fail(CFileException* error, CFileException::Cause cause, int osError, const char* fileName)
 {
     if (error)
         *error = CFileException(cause, osError, fileName);
 }
 
-// Opens `fileName` when it is a regular file and returns its descriptor,
-// with what fstat says of it in `info`; anything else (a folder, a pipe, a
-// socket, a device) is refused like a missing file. The open does not wait:
-// a pipe without a writer would otherwise block it for ever. The check is
-// made on the descriptor itself, so nothing can swap the file between the
-// check and the open.
-int OpenRegularFile(const char* fileName, UINT openFlags, struct stat& info, CFileException* error)
+[[noreturn]] void Raise(int osError, const CString& fileName)
 {
-    int access = (openFlags & CFile::modeReadWrite) ? O_RDWR : (openFlags & CFile::modeWrite) ? O_WRONLY : O_RDONLY;
-    // Never O_TRUNC here: a file held by another opener must not be cut, so
-    // the cut waits until our lock is taken.
-    int flags = access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | ((openFlags & CFile::modeCreate) ? O_CREAT : 0);
-    int fd = ::open(fileName, flags, 0666);
-    if (fd < 0) {
-        int openError = errno;
-        // A folder opened for writing, a pipe without a reader, a socket.
-        if (openError == EISDIR || openError == ENXIO || openError == EOPNOTSUPP)
-            Fail(error, CFileException::fileNotFound, ENOENT, fileName);
-        else
-            Fail(error, CFileException::CauseFromErrno(openError), openError, fileName);
-        return -1;
-    }
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        Fail(error, CFileException::fileNotFound, ENOENT, fileName);
-        return -1;
-    }
-    // A regular file never blocks; the flag is cleared all the same, so the
-    // descriptor behaves as an ordinary one.
-    int statusFlags = ::fcntl(fd, F_GETFL);
-    if (statusFlags < 0 || ::fcntl(fd, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) {
-        int fcntlError = errno;
-        ::close(fd);
-        Fail(error, CFileException::CauseFromErrno(fcntlError), fcntlError, fileName);
-        return -1;
-    }
-    return fd;
+    throw CFileException(native_file::CauseOf(osError), osError, fileName);
+}
+
+// Injected faults name their error as an errno value on every platform, so
+// that one fault table serves every build.
+[[noreturn]] void RaiseInjected(int error, const CString& fileName)
+{
+    throw CFileException(CFileException::CauseFromErrno(error), error, fileName);
 }
 
 } // namespace
@@ -75,14 +36,15 @@ CFile::CFile() = default;
 
 CFile::~CFile()
 {
-    if (m_hFile >= 0)
-        ::close(m_hFile);
+    int ignored = 0;
+    if (IsOpen())
+        native_file::Close(m_hFile, ignored);
 }
 
 BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
 {
-    if (m_hFile >= 0 || fileName == nullptr || *fileName == '\0') {
-        Fail(error, CFileException::badPath, EINVAL, fileName ? fileName : "");
+    if (IsOpen() || fileName == nullptr || *fileName == '\0') {
+        Fail(error, CFileException::badPath, native_file::kInvalidArgumentError, fileName ? fileName : "");
         return FALSE;
     }
 
@@ -91,28 +53,18 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
         return FALSE;
     }
 
+    bool write = (openFlags & (modeReadWrite | modeWrite)) != 0;
     bool create = (openFlags & modeCreate) != 0;
-    struct stat info {};
-    int fd = OpenRegularFile(fileName, openFlags, info, error);
-    if (fd < 0)
-        return FALSE;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        int lockError = errno;
-        ::close(fd);
-        Fail(error, CFileException::sharingViolation, lockError, fileName);
-        return FALSE;
-    }
-    if (create && ::ftruncate(fd, 0) != 0) {
-        int truncateError = errno;
-        ::close(fd);
-        Fail(error, CFileException::CauseFromErrno(truncateError), truncateError, fileName);
+    native_file::OpenResult opened = native_file::OpenExclusive(fileName, write, create);
+    if (opened.handle == native_file::kNoHandle) {
+        Fail(error, opened.cause, opened.osError, fileName);
         return FALSE;
     }
 
-    m_hFile = fd;
-    m_strFilePath = FullPathOf(fileName);
+    m_hFile = opened.handle;
+    m_strFilePath = native_file::FullPath(fileName);
     m_position = 0;
-    m_length = create ? 0 : static_cast<std::uint64_t>(info.st_size);
+    m_length = opened.length;
     m_bufferFill = 0;
     return TRUE;
 }
@@ -122,12 +74,10 @@ std::size_t CFile::ReadAt(void* buffer, std::size_t count, std::uint64_t positio
     auto* out = static_cast<char*>(buffer);
     std::size_t done = 0;
     while (done < count) {
-        ssize_t got = ::pread(m_hFile, out + done, count - done, static_cast<off_t>(position + done));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw CFileException(CFileException::CauseFromErrno(errno), errno, "");
-        }
+        int osError = 0;
+        long long got = native_file::ReadAt(m_hFile, out + done, count - done, position + done, osError);
+        if (got < 0)
+            Raise(osError, "");
         if (got == 0)
             break;
         done += static_cast<std::size_t>(got);
@@ -163,7 +113,7 @@ void CFile::FillBuffer()
 UINT CFile::Read(void* buffer, UINT count)
 {
     if (FileFault fault = fault_points::FileFaultAt({ FileCall::Read, m_strFilePath.c_str(), count, 0, 0 }); fault.error != 0)
-        throw CFileException(CFileException::CauseFromErrno(fault.error), fault.error, "");
+        RaiseInjected(fault.error, "");
     auto* out = static_cast<char*>(buffer);
     UINT remaining = count;
     while (remaining > 0) {
@@ -186,19 +136,17 @@ void CFile::Write(const void* buffer, UINT count)
 {
     FileFault fault = fault_points::FileFaultAt({ FileCall::Write, m_strFilePath.c_str(), count, 0, 0 });
     if (fault.error != 0)
-        throw CFileException(CFileException::CauseFromErrno(fault.error), fault.error, m_strFilePath);
+        RaiseInjected(fault.error, m_strFilePath);
     const auto* in = static_cast<const char*>(buffer);
     // The bytes written may lie in the buffer; it is read again when needed.
     m_bufferFill = 0;
     std::size_t allowed = std::min<std::size_t>(count, fault.storedBytes);
     std::size_t done = 0;
     while (done < allowed) {
-        ssize_t put = ::pwrite(m_hFile, in + done, allowed - done, static_cast<off_t>(m_position));
-        if (put < 0) {
-            if (errno == EINTR)
-                continue;
-            throw CFileException(CFileException::CauseFromErrno(errno), errno, m_strFilePath);
-        }
+        int osError = 0;
+        long long put = native_file::WriteAt(m_hFile, in + done, allowed - done, m_position, osError);
+        if (put < 0)
+            Raise(osError, m_strFilePath);
         if (put == 0)
             break;
         done += static_cast<std::size_t>(put);
@@ -206,58 +154,56 @@ void CFile::Write(const void* buffer, UINT count)
         m_length = std::max(m_length, m_position);
     }
     if (done < count)
-        throw CFileException(CFileException::diskFull, ENOSPC, m_strFilePath);
+        throw CFileException(CFileException::diskFull, native_file::kDiskFullError, m_strFilePath);
 }
 
 std::uint64_t CFile::Seek(LONG offset, UINT from)
 {
     if (FileFault fault = fault_points::FileFaultAt({ FileCall::Seek, m_strFilePath.c_str(), 0, offset, from }); fault.error != 0)
         throw CFileException(CFileException::badSeek, fault.error, "");
-    if (m_hFile < 0)
-        throw CFileException(CFileException::badSeek, EBADF, "");
+    if (!IsOpen())
+        throw CFileException(CFileException::badSeek, native_file::kBadHandleError, "");
     std::int64_t base = from == begin ? 0 : from == current ? static_cast<std::int64_t>(m_position) : static_cast<std::int64_t>(m_length);
     std::int64_t target = base + offset;
     if (target < 0)
-        throw CFileException(CFileException::badSeek, EINVAL, "");
+        throw CFileException(CFileException::badSeek, native_file::kInvalidArgumentError, "");
     m_position = static_cast<std::uint64_t>(target);
     return m_position;
 }
 
 void CFile::Close()
 {
-    if (m_hFile < 0)
+    if (!IsOpen())
         return;
     FileFault fault = fault_points::FileFaultAt({ FileCall::Close, m_strFilePath.c_str(), 0, 0, 0 });
-    int fd = m_hFile;
-    m_hFile = -1;
+    native_file::Handle handle = m_hFile;
+    m_hFile = native_file::kNoHandle;
     m_strFilePath.clear();
     m_buffer.reset();
     m_bufferFill = 0;
-    // The descriptor is gone even when the system reports an error on it.
-    int closeError = ::close(fd) != 0 && errno != EINTR ? errno : fault.error;
-    if (closeError != 0)
-        throw CFileException(CFileException::CauseFromErrno(closeError), closeError, "");
+    // The handle is gone even when the system reports an error on it.
+    int osError = 0;
+    if (!native_file::Close(handle, osError))
+        Raise(osError, "");
+    if (fault.error != 0)
+        RaiseInjected(fault.error, "");
 }
 
 std::uint64_t CFile::GetLength() const
 {
-    if (m_hFile < 0)
-        throw CFileException(CFileException::CauseFromErrno(EBADF), EBADF, "");
+    if (!IsOpen())
+        Raise(native_file::kBadHandleError, "");
     return m_length;
 }
 
 std::uint64_t CFile::GetPosition() const
 {
-    if (m_hFile < 0)
-        throw CFileException(CFileException::badSeek, EBADF, "");
+    if (!IsOpen())
+        throw CFileException(CFileException::badSeek, native_file::kBadHandleError, "");
     return m_position;
 }
 
 bool CFile::GetIdentity(const char* fileName, Identity& identity)
 {
-    struct stat info {};
-    if (fileName == nullptr || ::stat(fileName, &info) != 0)
-        return false;
-    identity = { static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino) };
-    return true;
+    return fileName != nullptr && native_file::Identity(fileName, identity.device, identity.inode);
 }

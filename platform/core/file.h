@@ -63,7 +63,7 @@ public:
 
     // The open file's full path.
     CString GetFilePath() const { return m_strFilePath; }
-    bool IsOpen() const { return m_hFile >= 0; }
+    bool IsOpen() const { return m_hFile != -1; }
 
     // Identifies the file on its device, so that two names of one file can
     // be recognised as the same. Empty optional when the name opens nothing.
@@ -81,7 +81,8 @@ private:
     bool ServeFromBuffer(char*& out, UINT& remaining);
     void FillBuffer();
 
-    int m_hFile = -1;
+    // The system's handle, as native_file hands it out; -1 when closed.
+    std::intptr_t m_hFile = -1;
     CString m_strFilePath;
     std::uint64_t m_position = 0;
     std::uint64_t m_length = 0;

@@ -2,81 +2,33 @@
 #include "exceptions.h"
 #include "fault_points.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
-
-// A global block is a small header followed by the caller's bytes; the
-// header lets GlobalHandle find the block from the address it handed out.
-struct GlobalBlock {
-    static constexpr std::uint32_t kMagic = 0x474D454D; // "GMEM"
-    std::uint32_t magic;
-    std::uint32_t lockCount;
-    SIZE_T size;
-    alignas(std::max_align_t) unsigned char data[1];
-};
 
 namespace {
 
-constexpr SIZE_T kHeaderBytes = offsetof(GlobalBlock, data);
-// Far beyond anything the engine asks for; keeps the header arithmetic safe.
-constexpr SIZE_T kLargestRequest = SIZE_T(1) << 40;
+// Far beyond anything the engine asks for, and well inside what a 32-bit
+// address space can describe, so that no size arithmetic can wrap.
+constexpr SIZE_T kLargestRequest = static_cast<SIZE_T>(std::min<std::uint64_t>(std::uint64_t(1) << 40, SIZE_MAX / 2));
 
 } // namespace
 
-HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes)
+// The engine takes and gives back every global block through these two, so
+// the fault points that refuse and count blocks sit here, on every platform.
+void* GlobalAllocLocked(SIZE_T bytes)
 {
     if (bytes > kLargestRequest || fault_points::AllocationRefused(bytes))
         return nullptr;
-    void* raw = (flags & GMEM_ZEROINIT) ? std::calloc(1, kHeaderBytes + bytes) : std::malloc(kHeaderBytes + bytes);
-    if (raw == nullptr)
-        return nullptr;
-    fault_points::BlockTaken();
-    auto* block = static_cast<GlobalBlock*>(raw);
-    block->magic = GlobalBlock::kMagic;
-    block->lockCount = 0;
-    block->size = bytes;
-    return block;
-}
-
-void* GlobalLock(HGLOBAL block)
-{
-    if (block == nullptr)
-        return nullptr;
-    ++block->lockCount;
-    return block->data;
-}
-
-HGLOBAL GlobalHandle(const void* address)
-{
-    if (address == nullptr)
-        return nullptr;
-    auto* bytes = static_cast<const unsigned char*>(address) - kHeaderBytes;
-    auto* block = reinterpret_cast<GlobalBlock*>(const_cast<unsigned char*>(bytes));
-    return block->magic == GlobalBlock::kMagic ? block : nullptr;
-}
-
-BOOL GlobalUnlock(HGLOBAL block)
-{
-    if (block == nullptr || block->lockCount == 0)
-        return FALSE;
-    return --block->lockCount > 0 ? TRUE : FALSE;
-}
-
-SIZE_T GlobalSize(HGLOBAL block) { return block ? block->size : 0; }
-
-HGLOBAL GlobalFree(HGLOBAL block)
-{
-    if (block != nullptr) {
-        block->magic = 0;
-        std::free(block);
-        fault_points::BlockGivenBack();
-    }
-    return nullptr;
-}
-
-void* GlobalAllocLocked(SIZE_T bytes)
-{
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, bytes);
-    return GlobalLock(block);
+    void* address = GlobalLock(block);
+    if (address == nullptr) {
+        if (block != nullptr)
+            GlobalFree(block);
+        return nullptr;
+    }
+    fault_points::BlockTaken();
+    return address;
 }
 
 void GlobalReleaseLocked(void* address)
@@ -86,8 +38,8 @@ void GlobalReleaseLocked(void* address)
         return;
     GlobalUnlock(block);
     GlobalFree(block);
+    fault_points::BlockGivenBack();
 }
-
 void* HeapAllocate(SIZE_T bytes)
 {
     if (bytes > kLargestRequest || fault_points::AllocationRefused(bytes))

@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+#ifndef _WIN32
+// Windows has these in <windows.h>; elsewhere global_memory_posix.cpp
+// gives them the same behaviour.
 using HGLOBAL = struct GlobalBlock*;
 
 constexpr UINT GMEM_FIXED = 0x0000;
@@ -27,6 +30,7 @@ BOOL GlobalUnlock(HGLOBAL block);
 SIZE_T GlobalSize(HGLOBAL block);
 // Returns an empty handle on success, as the block is gone.
 HGLOBAL GlobalFree(HGLOBAL block);
+#endif
 
 // Allocates and locks in one step, the way every record is taken.
 void* GlobalAllocLocked(SIZE_T bytes);

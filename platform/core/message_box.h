@@ -6,6 +6,8 @@
 #include "scoped_hook.h"
 #include "win_types.h"
 
+#ifndef _WIN32
+// Windows has these in <windows.h>, with the same values.
 // Buttons.
 constexpr UINT MB_OK = 0x00000000;
 constexpr UINT MB_OKCANCEL = 0x00000001;
@@ -28,6 +30,7 @@ constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;
 constexpr int IDNO = 7;
+#endif
 
 // Shows a modal box and returns the button pressed. `owner` is the window
 // that owns the box, or nullptr for a box without owner.

@@ -5,6 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 
+#ifdef _WIN32
+// On Windows these are the system's own. The engine draws nothing: without
+// the drawing part of <windows.h>, the names of the bitmap records are left
+// to the engine's own, byte-exact ones.
+#ifndef NOGDI
+#define NOGDI
+#endif
+#include <windows.h>
+#else
+
 using BOOL = int;
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
@@ -21,3 +31,4 @@ constexpr BOOL FALSE = 0;
 // message-box service as the owner of a box; nullptr means "no owner".
 struct WindowHandle;
 using HWND = WindowHandle*;
+#endif

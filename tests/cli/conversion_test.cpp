@@ -155,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliConversionOfDamagedLibrary,
             } }),
     [](const testing::TestParamInfo<DamageCase>& info) { return info.param.name; });
 
+#ifndef _WIN32
 // An error of the file layer leaves RunConversion as an exception; the
 // guard's report is printed like any other warning. A file-size limit makes
 // the write of the strip fail.
@@ -169,5 +170,6 @@ TEST(CliConversion, FileErrorIsReportedByTheGuardOnStandardError)
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "Disk full while accessing " + dir.File("strip.bmp") + ".\n");
 }
+#endif
 
 } // namespace

@@ -1,9 +1,12 @@
 // The overwrite question: answered by --yes or --no wherever they stand,
 // answered No without a terminal, asked on the terminal otherwise.
 #include "tests/cli/process_runner.h"
-#include "tests/cli/terminal_runner.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/temp_dir.h"
+
+#ifndef _WIN32
+#include "tests/cli/terminal_runner.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliAnsweredWithoutTerminal,
         AnswerCase { "NoTerminalToIco", "to-ico", {}, {}, 3, "not a terminal; --yes overwrites" }),
     [](const testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
+#ifndef _WIN32
+// Pseudo-terminals exist on POSIX only.
 struct TerminalCase {
     const char* name;
     std::string command;
@@ -111,5 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CliAskedOnTerminal,
         TerminalCase { "YesToIco", "to-ico", { "YES" }, 0 }, TerminalCase { "NoToIco", "to-ico", { "no" }, 3 },
         TerminalCase { "UnclearThenY", "to-bmp", { "maybe", "y" }, 0 }),
     [](const testing::TestParamInfo<TerminalCase>& info) { return info.param.name; });
+
+#endif
 
 } // namespace

@@ -54,6 +54,8 @@ pid_t Spawn(const std::vector<std::string>& argv, const ProcessOptions& options,
     posix_spawn_file_actions_adddup2(&actions, in.read, STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, out.write, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err.write, STDERR_FILENO);
+    if (options.inputFromNullDevice)
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     if (!options.workingDirectory.empty())
         posix_spawn_file_actions_addchdir_np(&actions, options.workingDirectory.c_str());
     std::vector<char*> pointers = ArgumentPointers(argv);
@@ -137,11 +139,4 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const ProcessOpti
         throw std::runtime_error(argv[0] + " did not finish in time");
     result.exitStatus = ExitStatusOf(status);
     return result;
-}
-
-ProcessResult RunCli(const std::vector<std::string>& arguments, const ProcessOptions& options)
-{
-    std::vector<std::string> argv = { QUINTARO_CLI };
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return RunProcess(argv, options);
 }

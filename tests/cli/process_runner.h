@@ -1,4 +1,5 @@
-// Runs a program with pipes on its standard streams and collects what it
+// Runs a program with pipes on its standard streams (process_runner.cpp on
+// POSIX, process_runner_win32.cpp on Windows) and collects what it
 // writes, so that tests can check which stream each message went to.
 #pragma once
 
@@ -17,6 +18,11 @@ struct ProcessOptions {
     std::string input {};
     // The program's working folder; empty keeps the test's own.
     std::string workingDirectory {};
+    // Standard input is the null device instead of a pipe (`input` unused).
+    bool inputFromNullDevice = false;
+    // Windows programs end their lines with "\r\n"; the runner gives them
+    // back as "\n" unless this asks for the bytes as written.
+    bool keepLineEnds = false;
 };
 
 // `argv[0]` is the program's path.
@@ -25,7 +31,9 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, const ProcessOpti
 // Runs the built quintaro-cli with `arguments`.
 ProcessResult RunCli(const std::vector<std::string>& arguments, const ProcessOptions& options = {});
 
+#ifndef _WIN32
 // The argument vector of a program as C strings, for exec and spawn.
 std::vector<char*> ArgumentPointers(const std::vector<std::string>& argv);
 // ProcessResult::exitStatus from a status that waitpid gave.
 int ExitStatusOf(int waitStatus);
+#endif

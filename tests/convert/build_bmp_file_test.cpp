@@ -210,6 +210,8 @@ TEST_F(BuildBmpFileTest, TheLibraryItselfAsOutputIsLeftUntouched)
     Load(image);
     EXPECT_EQ(library.BuildBmpFile(libraryPath.c_str()), 0);
     EXPECT_EQ(messages.Texts(), (std::vector<std::string> { "Error opening Output File" }));
+    // Read once it is let go: on Windows nobody else reads a held file.
+    library.Close();
     EXPECT_EQ(ReadFileBytes(libraryPath), image.bytes);
 }
 

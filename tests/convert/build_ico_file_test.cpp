@@ -758,6 +758,8 @@ TEST_F(BuildIcoFileTest, OriginalNamedAsOutputIsHeldOpenAndLeftUntouched)
 
     ExpectFailed(ConvertSaved(originalPath));
     ExpectOnly("Error opening Output File");
+    // Read once it is let go: on Windows nobody else reads a held file.
+    library.Close();
     EXPECT_EQ(ReadFileBytes(originalPath), image.bytes);
 }
 
@@ -798,10 +800,13 @@ TEST_F(BuildIcoFileTest, OutputNamingTheStripIsRefusedBeforeAnythingIsCut)
     fs::create_directory(dir.File("sub"));
     std::string link = dir.File("sub/link.bmp");
     fs::create_hard_link(stripPath, link);
+    std::vector<std::string> names = { stripPath, (dir.Path() / "." / "tools.bmp").string(), dir.File("sub/../tools.bmp"), link };
+#ifndef _WIN32
+    // Symbolic links need a privilege on Windows, and Wine has none.
     std::string symbolic = dir.File("sub/symlink.bmp");
     fs::create_symlink(stripPath, symbolic);
-
-    const std::string names[] = { stripPath, (dir.Path() / "." / "tools.bmp").string(), dir.File("sub/../tools.bmp"), link, symbolic };
+    names.push_back(symbolic);
+#endif
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         messages.Clear();
@@ -839,7 +844,7 @@ TEST_F(BuildIcoFileTest, DiskFillingDuringTheCopyIsReportedWithTheOutputsFullPat
     PatternStrip(32, 43).Save(stripPath);
 
     SmallDisk disk(dir.File("disk"), 64 * 1024);
-    std::string output = dir.File("disk/new.ico");
+    std::string output = (dir.Path() / "disk" / "new.ico").string();
     constexpr std::size_t kStored = 150000;
     std::optional<fault_injection::ScopedFileFaults> fullDisk;
     if (!disk.Mounted()) {

@@ -65,7 +65,7 @@ TEST_F(RunConversionTest, LibraryThatCannotBeOpenedIsNamedAsTyped)
     CFile holder;
     ASSERT_TRUE(holder.Open(library.c_str(), CFile::modeRead));
     std::filesystem::create_directory(dir.File("folder.ico"));
-    std::string previous = std::filesystem::current_path();
+    std::string previous = std::filesystem::current_path().string();
     std::filesystem::current_path(dir.Path());
     const char* names[] = { " ", "missing.ico", "./folder.ico", "tools.ico" };
     for (const char* name : names) {
