@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
+#include "convert/png_codec.h"
 
 #include <CLI/CLI.hpp>
 
@@ -14,6 +15,13 @@ struct Positional {
     const char* description;
 };
 
+// What the strip may be; a build without PNG says so.
+constexpr const char* kStripToWrite = conversion::kPngAvailable
+    ? "The strip bitmap to write; a name ending in .png writes an 8-bit palette PNG"
+    : "The strip bitmap to write, as a BMP (this build reads and writes no PNG)";
+constexpr const char* kStripToRead = conversion::kPngAvailable ? "The edited strip: a BMP of any common form or a PNG picture"
+                                                               : "The edited strip: a BMP of any common form";
+
 struct Subcommand {
     CliCommand command;
     const char* name;
@@ -26,9 +34,9 @@ const std::vector<Subcommand>& Subcommands()
     static const std::vector<Subcommand> subcommands = {
         { CliCommand::ToBmp, "to-bmp", "Convert the icon library LIBRARY into the strip bitmap STRIP",
             { { "LIBRARY", "The icon library to read" },
-                { "STRIP", "The strip bitmap to write; a name ending in .png writes an 8-bit palette PNG" } } },
+                { "STRIP", kStripToWrite } } },
         { CliCommand::ToIco, "to-ico", "Write the pixels of the strip bitmap STRIP into OUTPUT, a copy of the icon library ORIGINAL",
-            { { "STRIP", "The edited strip: a BMP of any common form or a PNG picture" },
+            { { "STRIP", kStripToRead },
                 { "ORIGINAL", "The icon library the strip was made from" }, { "OUTPUT", "The icon library to write" } } },
         { CliCommand::Info, "info", "Describe what the icon library LIBRARY holds; writes nothing",
             { { "LIBRARY", "The icon library to read" } } },

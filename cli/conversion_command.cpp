@@ -5,7 +5,9 @@
 #include "convert/any_strip_decoder.h"
 #include "convert/png_codec.h"
 #include "convert/run_conversion.h"
+#include "library/messages.h"
 #include "platform/core/exception_guard.h"
+#include "platform/core/message_box.h"
 
 #include <cctype>
 
@@ -51,6 +53,18 @@ ConversionOptions OptionsFor(const CliRequest& request, const Conversion& conver
     return options;
 }
 
+// A build without PNG refuses a .png strip name before anything is read,
+// rather than writing a BMP under that name.
+bool RefusedPngOutput(const Conversion& conversion)
+{
+    if (conversion::kPngAvailable || conversion.direction != 0 || !EndsWithPng(conversion.output))
+        return false;
+    ShowWarning(FormatWithName("The strip <%s> was not written: this build of quintaro-cli writes no PNG; "
+                               "give the strip a name ending in .bmp.",
+        conversion.output));
+    return true;
+}
+
 int StatusFor(ConversionOutcome outcome)
 {
     switch (outcome) {
@@ -69,6 +83,8 @@ int StatusFor(ConversionOutcome outcome)
 int RunConversionCommand(const CliRequest& request, ConsoleMessageService& console)
 {
     const Conversion conversion = ConversionFor(request);
+    if (RefusedPngOutput(conversion))
+        return kExitFailed;
     ConversionOutcome outcome = ConversionOutcome::Failed;
     SilentRefusal why = SilentRefusal::None;
     int shownBefore = console.ReportsShown();

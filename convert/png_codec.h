@@ -1,5 +1,7 @@
 // The strip as a PNG picture, through libspng: read in every colour type,
-// bit depth and interlace; written as an 8-bit palette picture.
+// bit depth and interlace; written as an 8-bit palette picture. Builds
+// without libspng (Windows) link png_codec_unavailable.cpp instead: no PNG
+// is read or written there, and kPngAvailable says so.
 #pragma once
 
 #include "convert/strip_layout.h"
@@ -11,6 +13,12 @@
 
 // The conversions' own helpers, kept apart from the names of other layers.
 namespace conversion {
+
+#ifdef QUINTARO_NO_PNG
+inline constexpr bool kPngAvailable = false;
+#else
+inline constexpr bool kPngAvailable = true;
+#endif
 
 inline constexpr unsigned char kPngSignature[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
 

@@ -20,6 +20,6 @@ int WriteSeedFolder(int argc, char** argv, const std::vector<Seed>& corpus)
     std::filesystem::create_directories(folder);
     for (const Seed& seed : corpus)
         WriteFileBytes((folder / seed.name).string(), seed.bytes);
-    std::printf("%zu seeds written to %s\n", corpus.size(), folder.c_str());
+    std::printf("%zu seeds written to %s\n", corpus.size(), folder.string().c_str());
     return 0;
 }

@@ -43,7 +43,9 @@ std::vector<StripSeed> MakeStripSeedCorpus()
         { "32bit-52.bmp", MakeBmp({ .headerBytes = 52, .bitCount = 32, .compression = 3, .masks = { 0xFF0000, 0xFF00, 0xFF } }) },
         { "32bit-alpha-56.bmp", MakeBmp({ .headerBytes = 56, .bitCount = 32, .compression = 3, .masks = { withAlpha[0], withAlpha[1], withAlpha[2], withAlpha[3] } }) },
         { "32bit-alpha-124.bmp", MakeBmp({ .headerBytes = 124, .bitCount = 32, .compression = 3, .masks = { withAlpha[0], withAlpha[1], withAlpha[2], withAlpha[3] } }) },
-        { "palette.png", PngSeed() },
     };
+    // A build without PNG (Windows) has no writer for this seed.
+    if (conversion::kPngAvailable)
+        seeds.push_back({ "palette.png", PngSeed() });
     return seeds;
 }

@@ -1,11 +1,14 @@
 // The command line's strip reader on its own: BMP files of every common
 // form made here, one field at a time; PNG pictures from our own writer;
-// and the peer BMP suite, checked against Pillow's reading.
+// and the peer BMP suite, checked against Pillow's reading (on Linux, where
+// Pillow runs).
 #include "convert/any_strip_decoder.h"
 #include "convert/png_codec.h"
 #include "platform/core/fault_injection.h"
 #include "platform/core/memory.h"
+#ifndef _WIN32
 #include "tests/convert/shell_tools.h"
+#endif
 #include "tests/support/bmp_builder.h"
 #include "tests/support/temp_dir.h"
 
@@ -235,8 +238,12 @@ Bytes BmpStrip(std::uint32_t width, std::uint32_t height, std::size_t entries, S
     return strip;
 }
 
+constexpr const char* kNoPng = "this build reads and writes no PNG (Debian has no libspng for Windows)";
+
 TEST(PngStrip, WrittenAndReadBackGivesTheSameIndicesAndTable)
 {
+    if (!kPngAvailable)
+        GTEST_SKIP() << kNoPng;
     StripLayout layout {};
     Bytes strip = BmpStrip(8, 6, 200, layout);
     Bytes png;
@@ -253,6 +260,8 @@ TEST(PngStrip, WrittenAndReadBackGivesTheSameIndicesAndTable)
 
 TEST(PngStrip, TableThatNoPaletteCanHoldIsNotWritten)
 {
+    if (!kPngAvailable)
+        GTEST_SKIP() << kNoPng;
     StripLayout layout {};
     Bytes png;
     Bytes strip = BmpStrip(4, 2, 16, layout);
@@ -262,8 +271,24 @@ TEST(PngStrip, TableThatNoPaletteCanHoldIsNotWritten)
     EXPECT_FALSE(EncodePng(BmpStrip(4, 2, 0, layout), layout, png));
 }
 
+// A build without PNG neither writes one nor mistakes one for a strip.
+TEST(PngStrip, BuildWithoutPngRefusesItAsAnUnknownForm)
+{
+    if (kPngAvailable)
+        GTEST_SKIP() << "this build reads and writes PNG";
+    StripLayout layout {};
+    Bytes png;
+    EXPECT_FALSE(EncodePng(BmpStrip(4, 2, 16, layout), layout, png));
+    EXPECT_TRUE(png.empty());
+    Bytes signature(std::begin(kPngSignature), std::end(kPngSignature));
+    signature.resize(64, 0);
+    StripPicture picture;
+    EXPECT_EQ(DecodeAnyStrip(signature, Needs(4, 2), picture).cause, StripRefusalCause::UnknownForm);
+}
+
+#ifndef _WIN32
 // The peer suite, where the build was told of it or finds it beside the
-// repository.
+// repository. Pillow's reading is its reference.
 fs::path BmpSuite() { return QUINTARO_BMPSUITE_DIR; }
 
 std::vector<fs::path> SuiteFiles(const std::string& folder)
@@ -403,5 +428,6 @@ TEST_F(BmpSuiteTest, RefusesEveryBadFileWithoutMemoryBeyondTheFile)
         EXPECT_LE(watch.Bytes(), 4 * fs::file_size(file) + 4096);
     }
 }
+#endif
 
 } // namespace

@@ -19,14 +19,14 @@ struct Allocation {
     bool ordinary;
     SIZE_T bytes;
     std::size_t messagesBefore;
-    FileState outputBefore;
+    OutputSnapshot outputBefore;
 };
 
 std::vector<Allocation> TraceAllocations(GoCommand& go)
 {
     std::vector<Allocation> trace;
     go.Run([&](SIZE_T bytes) {
-        trace.push_back({ AskedByOperatorNew(), bytes, go.Messages().size(), go.Output() });
+        trace.push_back({ AskedByOperatorNew(), bytes, go.Messages().size(), go.Snapshot() });
         return false;
     });
     return trace;
@@ -70,7 +70,7 @@ TEST_P(AllocationFaultTest, EveryRefusalEndsWithItsMessageAndLeavesNothingBehind
     ASSERT_EQ(go.Messages(), std::vector<Shown> { GoCommand::Complete() });
     const long long blocksBefore = fault_injection::BlocksInUse();
 
-    std::size_t refusals = 0;
+    std::size_t refusals = 0, unknownOutputs = 0;
     for (std::size_t n = 1;; ++n) {
         SCOPED_TRACE("allocation " + std::to_string(n));
         auto refused = std::make_shared<bool>(false);
@@ -98,14 +98,20 @@ TEST_P(AllocationFaultTest, EveryRefusalEndsWithItsMessageAndLeavesNothingBehind
             if (outcome.failure)
                 expected.push_back(*outcome.failure);
             EXPECT_EQ(go.Messages(), expected);
-            EXPECT_EQ(go.Output(), allocation.outputBefore);
+            if (allocation.outputBefore.known)
+                EXPECT_EQ(go.Output(), allocation.outputBefore.state);
+            else
+                ++unknownOutputs;
         }
         ++refusals;
     }
     EXPECT_EQ(refusals, trace.size());
     std::size_t ordinary = std::count_if(trace.begin(), trace.end(), [](const Allocation& a) { return a.ordinary; });
     std::cout << "[ faults ] " << DirectionName(go.direction) << ": " << refusals << " allocation points refused in turn ("
-              << trace.size() - ordinary << " global or heap blocks, " << ordinary << " ordinary), each ended cleanly\n";
+              << trace.size() - ordinary << " global or heap blocks, " << ordinary << " ordinary), each ended cleanly";
+    if (unknownOutputs != 0)
+        std::cout << "; " << unknownOutputs << " outputs not compared: held open when refused";
+    std::cout << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothConversions, AllocationFaultTest, ::testing::Values(0, 1),

@@ -26,7 +26,7 @@ struct FileCallSeen {
     // Write: where in the file it writes.
     long long position;
     std::size_t messagesBefore;
-    FileState outputBefore;
+    OutputSnapshot outputBefore;
 };
 
 std::vector<FileCallSeen> TraceFileCalls(GoCommand& go)
@@ -35,7 +35,7 @@ std::vector<FileCallSeen> TraceFileCalls(GoCommand& go)
     std::map<std::string, int> opens;
     std::map<std::string, long long> positions;
     go.Run({}, [&](const FileCallInfo& c) {
-        FileCallSeen seen { c.call, c.path, c.bytes, c.offset, c.from, 0, 0, go.Messages().size(), go.Output() };
+        FileCallSeen seen { c.call, c.path, c.bytes, c.offset, c.from, 0, 0, go.Messages().size(), go.Snapshot() };
         long long& position = positions[seen.path];
         switch (c.call) {
         case FileCall::Open:
@@ -142,16 +142,19 @@ Outcome OutcomeOfFailing(const GoCommand& go, const FileCallSeen& seen, const Fa
 }
 
 // A short write stores the first half of what the whole write would have.
-FileState AfterShortWrite(const std::vector<FileCallSeen>& trace, std::size_t index)
+OutputSnapshot AfterShortWrite(const std::vector<FileCallSeen>& trace, std::size_t index)
 {
     const FileCallSeen& write = trace[index];
-    std::vector<std::uint8_t> bytes = write.outputBefore.value_or(std::vector<std::uint8_t> {});
-    const std::vector<std::uint8_t>& whole = trace.at(index + 1).outputBefore.value();
+    const OutputSnapshot& next = trace.at(index + 1).outputBefore;
+    if (!write.outputBefore.known || !next.known)
+        return { false, std::nullopt };
+    std::vector<std::uint8_t> bytes = write.outputBefore.state.value_or(std::vector<std::uint8_t> {});
+    const std::vector<std::uint8_t>& whole = next.state.value();
     auto from = static_cast<std::size_t>(write.position);
     std::size_t stored = write.bytes / 2;
     bytes.resize(std::max(bytes.size(), from + stored));
     std::copy_n(whole.begin() + static_cast<std::ptrdiff_t>(from), stored, bytes.begin() + static_cast<std::ptrdiff_t>(from));
-    return bytes;
+    return { true, bytes };
 }
 
 class FileFaultTest : public ::testing::TestWithParam<int> { };
@@ -164,6 +167,7 @@ TEST_P(FileFaultTest, EveryFailedCallEndsWithItsMessageAndLeavesTheFilesAsTheySh
     const long long blocksBefore = fault_injection::BlocksInUse();
 
     std::string counts;
+    int unknownOutputs = 0;
     for (const FaultKind& kind : kFaultKinds) {
         SCOPED_TRACE(kind.name);
         int failed = 0;
@@ -203,14 +207,21 @@ TEST_P(FileFaultTest, EveryFailedCallEndsWithItsMessageAndLeavesTheFilesAsTheySh
                 std::vector<Shown> expected(seen.messagesBefore, GoCommand::Complete());
                 expected.push_back(*outcome.failure);
                 EXPECT_EQ(go.Messages(), expected);
-                EXPECT_EQ(go.Output(), kind.error == 0 ? AfterShortWrite(trace, index) : seen.outputBefore);
+                OutputSnapshot before = kind.error == 0 ? AfterShortWrite(trace, index) : seen.outputBefore;
+                if (before.known)
+                    EXPECT_EQ(go.Output(), before.state);
+                else
+                    ++unknownOutputs;
             }
             ++failed;
         }
         counts += std::string(counts.empty() ? "" : ", ") + kind.name + " " + std::to_string(failed);
     }
     std::cout << "[ faults ] " << DirectionName(go.direction) << ": " << trace.size() << " file calls; failed in turn: " << counts
-              << "; each ended cleanly\n";
+              << "; each ended cleanly";
+    if (unknownOutputs != 0)
+        std::cout << "; " << unknownOutputs << " outputs not compared: held open when failed";
+    std::cout << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothConversions, FileFaultTest, ::testing::Values(0, 1),

@@ -9,6 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -32,10 +37,16 @@ private:
 
 int OpenDescriptors()
 {
+#ifdef _WIN32
+    DWORD handles = 0;
+    ::GetProcessHandleCount(::GetCurrentProcess(), &handles);
+    return static_cast<int>(handles);
+#else
     int count = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
         ++count;
     return count;
+#endif
 }
 
 LibraryImage ThreeIcons()
@@ -62,6 +73,14 @@ FileState StateOf(const std::string& path)
     if (!std::filesystem::exists(path))
         return std::nullopt;
     return ReadFileBytes(path);
+}
+
+OutputSnapshot GoCommand::Snapshot() const
+{
+    // A file that exists and does not open is held by the command.
+    if (std::filesystem::exists(outputPath) && !std::ifstream(outputPath, std::ios::binary))
+        return { false, std::nullopt };
+    return { true, Output() };
 }
 
 const char* DirectionName(int direction) { return direction == 0 ? "library to strip" : "strip to library"; }

@@ -26,6 +26,14 @@ void PrintTo(const Shown& shown, std::ostream* out);
 using FileState = std::optional<std::vector<std::uint8_t>>;
 FileState StateOf(const std::string& path);
 
+// The output as it stood at one moment of a run. On Windows nobody else
+// reads a file while the command holds it open: then its state is unknown,
+// and the checks against it are left out (on Linux it is always known).
+struct OutputSnapshot {
+    bool known = true;
+    FileState state;
+};
+
 class GoCommand {
 public:
     // The window the command's own boxes and the guard's reports belong to.
@@ -42,8 +50,10 @@ public:
 
     const std::vector<Shown>& Messages() const { return m_messages; }
     FileState Output() const { return StateOf(outputPath); }
+    OutputSnapshot Snapshot() const;
     bool LibraryUntouched() const { return StateOf(libraryPath) == FileState(library.bytes); }
-    // Descriptors the last run left open that were not open before it.
+    // Descriptors (on Windows, handles) the last run left open that were
+    // not open before it.
     int DescriptorsLeftOpen() const { return m_descriptorsAfter - m_descriptorsBefore; }
 
     // The boxes the command may end with.

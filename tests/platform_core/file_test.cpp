@@ -18,8 +18,8 @@ TEST_F(FileTest, OpenRefusesMissingFilesFoldersAndEmptyNames)
     CFileException error(CFileException::none, 0, "");
     EXPECT_FALSE(file.Open(dir.File("missing").c_str(), CFile::modeRead, &error));
     EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
-    EXPECT_FALSE(file.Open(dir.Path().c_str(), CFile::modeRead));
-    EXPECT_FALSE(file.Open(dir.Path().c_str(), CFile::modeCreate | CFile::modeReadWrite));
+    EXPECT_FALSE(file.Open(dir.Path().string().c_str(), CFile::modeRead));
+    EXPECT_FALSE(file.Open(dir.Path().string().c_str(), CFile::modeCreate | CFile::modeReadWrite));
     EXPECT_FALSE(file.Open("", CFile::modeRead));
     EXPECT_FALSE(file.IsOpen());
 }
@@ -48,8 +48,9 @@ TEST_F(FileTest, SecondOpenInTheSameProcessFailsAndNeverCuts)
     CFile other;
     EXPECT_FALSE(other.Open(path.c_str(), CFile::modeRead));
     EXPECT_FALSE(other.Open(path.c_str(), CFile::modeCreate | CFile::modeReadWrite));
-    EXPECT_EQ(ContentOf(path), "library bytes");
+    // Read once the holder lets go: on Windows nobody reads it before.
     holder.Close();
+    EXPECT_EQ(ContentOf(path), "library bytes");
     EXPECT_TRUE(other.Open(path.c_str(), CFile::modeRead));
 }
 
@@ -89,7 +90,7 @@ TEST_F(FileTest, SeekTakesASigned32BitOffset)
 TEST_F(FileTest, FilePathIsAbsoluteForARelativeName)
 {
     std::string path = Make("rel.ico", "x");
-    std::string previous = std::filesystem::current_path();
+    std::string previous = std::filesystem::current_path().string();
     std::filesystem::current_path(dir.Path());
     CFile file;
     bool opened = file.Open("./rel.ico", CFile::modeRead);
@@ -169,7 +170,7 @@ TEST_F(FileTest, IdentityRecognisesTwoNamesOfOneFile)
     std::filesystem::create_hard_link(path, dir.File("link.bmp"));
     CFile::Identity a, b, c;
     ASSERT_TRUE(CFile::GetIdentity(path.c_str(), a));
-    ASSERT_TRUE(CFile::GetIdentity((dir.Path() / "." / "link.bmp").c_str(), b));
+    ASSERT_TRUE(CFile::GetIdentity((dir.Path() / "." / "link.bmp").string().c_str(), b));
     EXPECT_EQ(a, b);
     Make("other.bmp", "x");
     ASSERT_TRUE(CFile::GetIdentity(dir.File("other.bmp").c_str(), c));
