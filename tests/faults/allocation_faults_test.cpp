@@ -70,7 +70,7 @@ TEST_P(AllocationFaultTest, EveryRefusalEndsWithItsMessageAndLeavesNothingBehind
     ASSERT_EQ(go.Messages(), std::vector<Shown> { GoCommand::Complete() });
     const long long blocksBefore = fault_injection::BlocksInUse();
 
-    std::size_t refusals = 0, unknownOutputs = 0;
+    std::size_t refusals = 0, lengthsOnly = 0;
     for (std::size_t n = 1;; ++n) {
         SCOPED_TRACE("allocation " + std::to_string(n));
         auto refused = std::make_shared<bool>(false);
@@ -98,10 +98,8 @@ TEST_P(AllocationFaultTest, EveryRefusalEndsWithItsMessageAndLeavesNothingBehind
             if (outcome.failure)
                 expected.push_back(*outcome.failure);
             EXPECT_EQ(go.Messages(), expected);
-            if (allocation.outputBefore.known)
-                EXPECT_EQ(go.Output(), allocation.outputBefore.state);
-            else
-                ++unknownOutputs;
+            if (!ExpectOutputAsIn(go, allocation.outputBefore))
+                ++lengthsOnly;
         }
         ++refusals;
     }
@@ -109,8 +107,8 @@ TEST_P(AllocationFaultTest, EveryRefusalEndsWithItsMessageAndLeavesNothingBehind
     std::size_t ordinary = std::count_if(trace.begin(), trace.end(), [](const Allocation& a) { return a.ordinary; });
     std::cout << "[ faults ] " << DirectionName(go.direction) << ": " << refusals << " allocation points refused in turn ("
               << trace.size() - ordinary << " global or heap blocks, " << ordinary << " ordinary), each ended cleanly";
-    if (unknownOutputs != 0)
-        std::cout << "; " << unknownOutputs << " outputs not compared: held open when refused";
+    if (lengthsOnly != 0)
+        std::cout << "; " << lengthsOnly << " outputs compared by length only: held open when refused";
     std::cout << "\n";
 }
 

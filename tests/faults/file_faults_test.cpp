@@ -146,12 +146,15 @@ OutputSnapshot AfterShortWrite(const std::vector<FileCallSeen>& trace, std::size
 {
     const FileCallSeen& write = trace[index];
     const OutputSnapshot& next = trace.at(index + 1).outputBefore;
-    if (!write.outputBefore.known || !next.known)
-        return { false, std::nullopt };
-    std::vector<std::uint8_t> bytes = write.outputBefore.state.value_or(std::vector<std::uint8_t> {});
-    const std::vector<std::uint8_t>& whole = next.state.value();
     auto from = static_cast<std::size_t>(write.position);
     std::size_t stored = write.bytes / 2;
+    if (!write.outputBefore.known || !next.known) {
+        std::uintmax_t before = write.outputBefore.known ? write.outputBefore.state.value_or(std::vector<std::uint8_t> {}).size()
+                                                         : write.outputBefore.heldLength;
+        return { false, std::nullopt, std::max<std::uintmax_t>(before, from + stored) };
+    }
+    std::vector<std::uint8_t> bytes = write.outputBefore.state.value_or(std::vector<std::uint8_t> {});
+    const std::vector<std::uint8_t>& whole = next.state.value();
     bytes.resize(std::max(bytes.size(), from + stored));
     std::copy_n(whole.begin() + static_cast<std::ptrdiff_t>(from), stored, bytes.begin() + static_cast<std::ptrdiff_t>(from));
     return { true, bytes };
@@ -167,7 +170,7 @@ TEST_P(FileFaultTest, EveryFailedCallEndsWithItsMessageAndLeavesTheFilesAsTheySh
     const long long blocksBefore = fault_injection::BlocksInUse();
 
     std::string counts;
-    int unknownOutputs = 0;
+    int lengthsOnly = 0;
     for (const FaultKind& kind : kFaultKinds) {
         SCOPED_TRACE(kind.name);
         int failed = 0;
@@ -208,10 +211,8 @@ TEST_P(FileFaultTest, EveryFailedCallEndsWithItsMessageAndLeavesTheFilesAsTheySh
                 expected.push_back(*outcome.failure);
                 EXPECT_EQ(go.Messages(), expected);
                 OutputSnapshot before = kind.error == 0 ? AfterShortWrite(trace, index) : seen.outputBefore;
-                if (before.known)
-                    EXPECT_EQ(go.Output(), before.state);
-                else
-                    ++unknownOutputs;
+                if (!ExpectOutputAsIn(go, before))
+                    ++lengthsOnly;
             }
             ++failed;
         }
@@ -219,8 +220,8 @@ TEST_P(FileFaultTest, EveryFailedCallEndsWithItsMessageAndLeavesTheFilesAsTheySh
     }
     std::cout << "[ faults ] " << DirectionName(go.direction) << ": " << trace.size() << " file calls; failed in turn: " << counts
               << "; each ended cleanly";
-    if (unknownOutputs != 0)
-        std::cout << "; " << unknownOutputs << " outputs not compared: held open when failed";
+    if (lengthsOnly != 0)
+        std::cout << "; " << lengthsOnly << " outputs compared by length only: held open when failed";
     std::cout << "\n";
 }
 

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -38,6 +39,8 @@ private:
 int OpenDescriptors()
 {
 #ifdef _WIN32
+    // Wine 8 answers 0 always; there the exclusive reopen of each file in
+    // ExpectCleanAfterRun is what finds a file left open.
     DWORD handles = 0;
     ::GetProcessHandleCount(::GetCurrentProcess(), &handles);
     return static_cast<int>(handles);
@@ -46,6 +49,26 @@ int OpenDescriptors()
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
         ++count;
     return count;
+#endif
+}
+
+// The length of a file that the command holds open, asked of the file
+// itself: an open that only reads attributes is let through whatever the
+// share mode, and a folder entry's length may lag behind the file's.
+std::uintmax_t HeldLength(const std::string& path)
+{
+#ifdef _WIN32
+    HANDLE file = ::CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, 0, nullptr);
+    LARGE_INTEGER length {};
+    bool known = file != INVALID_HANDLE_VALUE && ::GetFileSizeEx(file, &length);
+    if (file != INVALID_HANDLE_VALUE)
+        ::CloseHandle(file);
+    if (!known)
+        throw std::runtime_error("cannot ask the length of " + path);
+    return static_cast<std::uintmax_t>(length.QuadPart);
+#else
+    return std::filesystem::file_size(path);
 #endif
 }
 
@@ -79,8 +102,20 @@ OutputSnapshot GoCommand::Snapshot() const
 {
     // A file that exists and does not open is held by the command.
     if (std::filesystem::exists(outputPath) && !std::ifstream(outputPath, std::ios::binary))
-        return { false, std::nullopt };
+        return { false, std::nullopt, HeldLength(outputPath) };
     return { true, Output() };
+}
+
+bool ExpectOutputAsIn(const GoCommand& go, const OutputSnapshot& before)
+{
+    if (before.known) {
+        EXPECT_EQ(go.Output(), before.state);
+        return true;
+    }
+    FileState after = go.Output();
+    EXPECT_TRUE(after.has_value());
+    EXPECT_EQ(after.value_or(std::vector<std::uint8_t> {}).size(), before.heldLength);
+    return false;
 }
 
 const char* DirectionName(int direction) { return direction == 0 ? "library to strip" : "strip to library"; }

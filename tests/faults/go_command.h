@@ -27,11 +27,12 @@ using FileState = std::optional<std::vector<std::uint8_t>>;
 FileState StateOf(const std::string& path);
 
 // The output as it stood at one moment of a run. On Windows nobody else
-// reads a file while the command holds it open: then its state is unknown,
-// and the checks against it are left out (on Linux it is always known).
+// reads a file while the command holds it open: then only its length is
+// known (on Linux its bytes always are).
 struct OutputSnapshot {
     bool known = true;
     FileState state;
+    std::uintmax_t heldLength = 0;
 };
 
 class GoCommand {
@@ -75,6 +76,10 @@ private:
     int m_descriptorsAfter = 0;
     std::vector<Shown> m_messages;
 };
+
+// Expects the output of the last run to be `before`: its bytes, or only its
+// length where they were not known. False when only the length was compared.
+bool ExpectOutputAsIn(const GoCommand& go, const OutputSnapshot& before);
 
 // The names of a conversion in reports: "library to strip", "strip to library".
 const char* DirectionName(int direction);
