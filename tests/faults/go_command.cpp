@@ -4,17 +4,14 @@
 #include "library/messages.h"
 #include "platform/core/application_title.h"
 #include "platform/core/exception_guard.h"
+#include "platform/core/exceptions.h"
+#include "tests/faults/held_files.h"
 #include "tests/support/message_recorder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace {
 
@@ -36,40 +33,16 @@ private:
     std::vector<Shown>& m_messages;
 };
 
-int OpenDescriptors()
+// The first exception a program throws makes the run-time create what it
+// keeps for all later ones (with MinGW on Windows, two synchronisation
+// handles that stay): one is thrown before any run is counted, so that no
+// run is charged with them.
+void ThrowOnceBeforeCounting()
 {
-#ifdef _WIN32
-    // Wine 8 answers 0 always; there the exclusive reopen of each file in
-    // ExpectCleanAfterRun is what finds a file left open.
-    DWORD handles = 0;
-    ::GetProcessHandleCount(::GetCurrentProcess(), &handles);
-    return static_cast<int>(handles);
-#else
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
-        ++count;
-    return count;
-#endif
-}
-
-// The length of a file that the command holds open, asked of the file
-// itself: an open that only reads attributes is let through whatever the
-// share mode, and a folder entry's length may lag behind the file's.
-std::uintmax_t HeldLength(const std::string& path)
-{
-#ifdef _WIN32
-    HANDLE file = ::CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-        nullptr, OPEN_EXISTING, 0, nullptr);
-    LARGE_INTEGER length {};
-    bool known = file != INVALID_HANDLE_VALUE && ::GetFileSizeEx(file, &length);
-    if (file != INVALID_HANDLE_VALUE)
-        ::CloseHandle(file);
-    if (!known)
-        throw std::runtime_error("cannot ask the length of " + path);
-    return static_cast<std::uintmax_t>(length.QuadPart);
-#else
-    return std::filesystem::file_size(path);
-#endif
+    try {
+        throw CFileException(CFileException::hardIO, 0, "");
+    } catch (const CFileException&) {
+    }
 }
 
 LibraryImage ThreeIcons()
@@ -127,6 +100,7 @@ GoCommand::GoCommand(int direction)
     , stripPath(dir.File("tools.bmp"))
     , outputPath(dir.File(direction == 0 ? "out.bmp" : "out.ico"))
 {
+    ThrowOnceBeforeCounting();
     library.Save(libraryPath);
     if (direction == 0) {
         m_input = libraryPath;

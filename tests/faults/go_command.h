@@ -54,7 +54,7 @@ public:
     OutputSnapshot Snapshot() const;
     bool LibraryUntouched() const { return StateOf(libraryPath) == FileState(library.bytes); }
     // Descriptors (on Windows, handles) the last run left open that were
-    // not open before it.
+    // not open before it (held_files.h).
     int DescriptorsLeftOpen() const { return m_descriptorsAfter - m_descriptorsBefore; }
 
     // The boxes the command may end with.
