@@ -1,57 +1,27 @@
 #include "tests/faults/held_files.h"
 
 #include <windows.h>
-#include <winternl.h>
 
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
-// SystemExtendedHandleInformation: process ids of full width.
-constexpr auto kExtendedHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(64);
-constexpr NTSTATUS kInfoLengthMismatch = static_cast<NTSTATUS>(0xC0000004L);
-
-struct HandleEntry {
-    PVOID object;
-    ULONG_PTR processId;
-    ULONG_PTR handle;
-    ULONG grantedAccess;
-    USHORT creatorBackTraceIndex;
-    USHORT objectTypeIndex;
-    ULONG attributes;
-    ULONG reserved;
-};
-
-struct HandleTable {
-    ULONG_PTR count;
-    ULONG_PTR reserved;
-    HandleEntry entries[1];
-};
+// Handle values are multiples of 4, handed out lowest free first; a test
+// program holds a few dozen.
+constexpr ULONG_PTR kHighestHandleLooked = 0x1000;
 
 } // namespace
 
-// The handles of this process, counted in the system's table of every
-// handle (GetProcessHandleCount would do, but Wine answers 0 to it).
+// The handles of this process, each value asked in turn. GetProcessHandleCount
+// would do on Windows, but Wine answers 0 to it; and Wine's server can fail
+// when the table of every process's handles is read while others start.
 int OpenDescriptors()
 {
-    std::vector<unsigned char> buffer(1 << 16);
-    for (;;) {
-        ULONG needed = 0;
-        NTSTATUS status = ::NtQuerySystemInformation(kExtendedHandleInformation, buffer.data(), static_cast<ULONG>(buffer.size()), &needed);
-        if (status == kInfoLengthMismatch) {
-            buffer.resize(buffer.size() * 2);
-            continue;
-        }
-        if (status != 0)
-            throw std::runtime_error("the system's handle table cannot be read");
-        break;
-    }
-    const auto* table = reinterpret_cast<const HandleTable*>(buffer.data());
-    const ULONG_PTR self = ::GetCurrentProcessId();
     int count = 0;
-    for (ULONG_PTR i = 0; i < table->count; ++i)
-        count += table->entries[i].processId == self ? 1 : 0;
+    for (ULONG_PTR value = 4; value <= kHighestHandleLooked; value += 4) {
+        DWORD flags = 0;
+        count += ::GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) ? 1 : 0;
+    }
     return count;
 }
 
