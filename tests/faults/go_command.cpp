@@ -160,7 +160,7 @@ void ExpectCleanAfterRun(const GoCommand& go, long long blocksBefore)
     EXPECT_EQ(go.DescriptorsLeftOpen(), 0);
     EXPECT_EQ(fault_injection::BlocksInUse(), blocksBefore);
     EXPECT_TRUE(NothingLeaked());
-    for (const CString& name : { go.libraryPath, go.outputPath }) {
+    for (const CString& name : { go.libraryPath, go.stripPath, go.outputPath }) {
         CFile probe;
         EXPECT_TRUE(!std::filesystem::exists(name) || probe.Open(name.c_str(), CFile::modeRead)) << name << " is still held";
     }
