@@ -3,7 +3,7 @@
 // in nanoseconds and ends the process. bench/run compares that with the
 // moment it started the process, so the figure covers loading the program
 // and its libraries too.
-#include "platform/qt/win_app.h"
+#include "platform/window/win_app.h"
 #include "res/quintaro_resources.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "res/resource.h"
 
 #include "platform/core/message_box.h"
-#include "platform/qt/window_styles.h"
+#include "platform/window/window_styles.h"
 
 const DialogTemplate& AboutDialogTemplate()
 {

@@ -1,6 +1,6 @@
 // The application icon's images.
 #pragma once
 
-#include "platform/qt/resource_module.h"
+#include "platform/window/resource_module.h"
 
 const IconResource& ApplicationIcon();

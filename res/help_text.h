@@ -1,6 +1,6 @@
 // The help F1 shows: how to use the dialog, its keys, where About is.
 #pragma once
 
-#include "platform/qt/resource_module.h"
+#include "platform/window/resource_module.h"
 
 const HelpResource& DialogHelp();

@@ -2,7 +2,7 @@
 // application icon. The start-up is handed this module.
 #pragma once
 
-#include "platform/qt/resource_module.h"
+#include "platform/window/resource_module.h"
 
 #include <map>
 

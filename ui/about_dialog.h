@@ -1,7 +1,7 @@
 // The About box: name, version and copyright; OK or Escape ends it.
 #pragma once
 
-#include "platform/qt/cdialog.h"
+#include "platform/window/cdialog.h"
 
 class CAboutDialog : public CDialog {
 public:

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/core/cstring.h"
-#include "platform/qt/open_file_dialog.h"
+#include "platform/window/open_file_dialog.h"
 
 struct FileKind {
     // One description and pattern pair, NUL-separated, ending in two NULs.

@@ -2,7 +2,7 @@
 // when the dialog is closed.
 #pragma once
 
-#include "platform/qt/win_app.h"
+#include "platform/window/win_app.h"
 
 class CConversionApp : public CWinApp {
 public:

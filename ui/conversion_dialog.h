@@ -2,7 +2,7 @@
 // and an About item in the system menu.
 #pragma once
 
-#include "platform/qt/cdialog.h"
+#include "platform/window/cdialog.h"
 #include "ui/browse_request.h"
 
 class CConversionDialog : public CDialog {

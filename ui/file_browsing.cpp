@@ -1,6 +1,6 @@
 // The Browse buttons, and the output name suggested when the output edit
 // gains the focus.
-#include "platform/qt/win_app.h"
+#include "platform/window/win_app.h"
 #include "ui/conversion_dialog.h"
 #include "ui/output_name.h"
 

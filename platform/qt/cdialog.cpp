@@ -1,9 +1,9 @@
-#include "platform/qt/cdialog.h"
+#include "platform/window/cdialog.h"
 #include "platform/core/exception_guard.h"
-#include "platform/qt/data_exchange.h"
+#include "platform/window/data_exchange.h"
 #include "platform/qt/dialog_window.h"
-#include "platform/qt/resource_module.h"
-#include "platform/qt/win_app.h"
+#include "platform/window/resource_module.h"
+#include "platform/window/win_app.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDOK, &CDialog::OnOK)

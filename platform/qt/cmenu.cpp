@@ -1,5 +1,5 @@
-#include "platform/qt/cmenu.h"
-#include "platform/qt/win_messages.h"
+#include "platform/window/cmenu.h"
+#include "platform/window/win_messages.h"
 
 BOOL CMenu::AppendMenu(UINT flags, std::uintptr_t id, const char* text)
 {
@@ -15,3 +15,5 @@ CMenu CMenu::StandardSystemMenu()
     menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close");
     return menu;
 }
+
+int CMenu::GetMenuItemCount() const { return static_cast<int>(m_items.size()); }

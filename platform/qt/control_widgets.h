@@ -2,7 +2,7 @@
 // turn Qt's focus and check handling into the platform's notifications.
 #pragma once
 
-#include "platform/qt/win_messages.h"
+#include "platform/window/win_messages.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

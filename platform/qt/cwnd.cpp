@@ -1,9 +1,9 @@
-#include "platform/qt/cwnd.h"
+#include "platform/window/cwnd.h"
 #include "platform/core/application_title.h"
-#include "platform/qt/cmenu.h"
+#include "platform/window/cmenu.h"
 #include "platform/qt/device_context.h"
 #include "platform/qt/icon_handle.h"
-#include "platform/qt/paint_dc.h"
+#include "platform/window/paint_dc.h"
 #include "platform/qt/window_handle.h"
 
 #include <QAbstractButton>

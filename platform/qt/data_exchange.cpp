@@ -1,5 +1,5 @@
-#include "platform/qt/data_exchange.h"
-#include "platform/qt/cwnd.h"
+#include "platform/window/data_exchange.h"
+#include "platform/window/cwnd.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/window_handle.h"
 

@@ -2,7 +2,7 @@
 // paint event runs, none otherwise.
 #pragma once
 
-#include "platform/qt/win_messages.h"
+#include "platform/window/win_messages.h"
 
 #include <QPainter>
 

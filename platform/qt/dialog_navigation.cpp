@@ -1,6 +1,6 @@
 #include "platform/qt/dialog_navigation.h"
 #include "platform/qt/radio_group.h"
-#include "platform/qt/window_styles.h"
+#include "platform/window/window_styles.h"
 
 bool TakesFocus(const ControlTemplate& control)
 {

@@ -4,7 +4,7 @@
 // button; the arrow keys go round the controls of one group.
 #pragma once
 
-#include "platform/qt/dialog_template.h"
+#include "platform/window/dialog_template.h"
 
 #include <optional>
 #include <vector>

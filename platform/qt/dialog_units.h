@@ -2,7 +2,7 @@
 // character width and eighths of its height.
 #pragma once
 
-#include "platform/qt/win_messages.h"
+#include "platform/window/win_messages.h"
 
 struct BaseUnits {
     int cx; // average character width in pixels

@@ -1,15 +1,15 @@
 #include "platform/qt/dialog_window.h"
 #include "platform/core/exception_guard.h"
-#include "platform/qt/cdialog.h"
+#include "platform/window/cdialog.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/group_box.h"
 #include "platform/qt/icon_handle.h"
 #include "platform/qt/modal_loop.h"
-#include "platform/qt/paint_dc.h"
+#include "platform/window/paint_dc.h"
 #include "platform/qt/radio_group.h"
-#include "platform/qt/window_styles.h"
+#include "platform/window/window_styles.h"
 
 #include <QLabel>
 #include <QMenu>

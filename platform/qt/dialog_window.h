@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/qt/dialog_navigation.h"
-#include "platform/qt/dialog_template.h"
+#include "platform/window/dialog_template.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/window_handle.h"
 

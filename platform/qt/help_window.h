@@ -2,7 +2,7 @@
 // dialog it was asked for from.
 #pragma once
 
-#include "platform/qt/resource_module.h"
+#include "platform/window/resource_module.h"
 
 class QWidget;
 

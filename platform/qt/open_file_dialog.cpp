@@ -1,4 +1,4 @@
-#include "platform/qt/open_file_dialog.h"
+#include "platform/window/open_file_dialog.h"
 #include "platform/qt/modal_loop.h"
 #include "platform/qt/window_handle.h"
 

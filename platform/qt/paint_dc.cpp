@@ -1,8 +1,8 @@
-#include "platform/qt/paint_dc.h"
-#include "platform/qt/cwnd.h"
+#include "platform/window/paint_dc.h"
+#include "platform/window/cwnd.h"
 #include "platform/qt/device_context.h"
 #include "platform/qt/icon_handle.h"
-#include "platform/qt/resource_module.h"
+#include "platform/window/resource_module.h"
 #include "platform/qt/window_handle.h"
 
 #include <map>

@@ -1,5 +1,5 @@
 #include "platform/qt/radio_group.h"
-#include "platform/qt/window_styles.h"
+#include "platform/window/window_styles.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // WS_GROUP. A radio group is the radio buttons of one group.
 #pragma once
 
-#include "platform/qt/dialog_template.h"
+#include "platform/window/dialog_template.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "platform/qt/win_app.h"
+#include "platform/window/win_app.h"
 #include "platform/core/application_title.h"
 #include "platform/core/message_box.h"
-#include "platform/qt/cwnd.h"
+#include "platform/window/cwnd.h"
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/qt_message_box.h"
-#include "platform/qt/resource_module.h"
+#include "platform/window/resource_module.h"
 #include "platform/qt/window_handle.h"
 
 #include <QApplication>

@@ -3,9 +3,9 @@
 // Only the layer (and tests that drive the widgets) include this header.
 #pragma once
 
-#include "platform/qt/cmenu.h"
-#include "platform/qt/dialog_template.h"
-#include "platform/qt/win_messages.h"
+#include "platform/window/cmenu.h"
+#include "platform/window/dialog_template.h"
+#include "platform/window/win_messages.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,5 +1,5 @@
 #include "tests/ui/app_harness.h"
-#include "platform/qt/win_app.h"
+#include "platform/window/win_app.h"
 #include "res/quintaro_resources.h"
 #include "res/resource.h"
 #include "tests/ui/modal_helpers.h"

@@ -2,7 +2,7 @@
 // the conversion dialog's modal loop once the dialog is active.
 #pragma once
 
-#include "platform/qt/resource_module.h"
+#include "platform/window/resource_module.h"
 #include "ui/conversion_dialog.h"
 
 #include <QtCore/qnamespace.h>

@@ -1,8 +1,8 @@
 // The conversion dialog after start-up, its two modes, Go from the edits,
 // Exit, the About box from the system menu, and F1 for help.
 #include "platform/core/application_title.h"
-#include "platform/qt/cmenu.h"
-#include "platform/qt/win_app.h"
+#include "platform/window/cmenu.h"
+#include "platform/window/win_app.h"
 #include "res/quintaro_resources.h"
 #include "res/resource.h"
 #include "tests/support/message_recorder.h"

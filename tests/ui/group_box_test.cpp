@@ -3,7 +3,7 @@
 // the box lie inside the frame; in a face the template names and in the
 // fallback face alike.
 #include "platform/qt/group_box.h"
-#include "platform/qt/window_styles.h"
+#include "platform/window/window_styles.h"
 #include "tests/ui/layer_test_dialog.h"
 #include "tests/ui/modal_helpers.h"
 

@@ -1,7 +1,7 @@
 #include "tests/ui/layer_test_dialog.h"
 #include "platform/core/message_box.h"
-#include "platform/qt/data_exchange.h"
-#include "platform/qt/window_styles.h"
+#include "platform/window/data_exchange.h"
+#include "platform/window/window_styles.h"
 #include "tests/ui/modal_helpers.h"
 
 #include <QTest>

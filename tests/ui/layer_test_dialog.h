@@ -4,8 +4,8 @@
 // notification its map receives.
 #pragma once
 
-#include "platform/qt/cdialog.h"
-#include "platform/qt/resource_module.h"
+#include "platform/window/cdialog.h"
+#include "platform/window/resource_module.h"
 #include "tests/ui/test_resources.h"
 
 #include <functional>

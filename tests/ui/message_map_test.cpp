@@ -1,6 +1,6 @@
 // Message maps: the most derived entry wins, entries match on message,
 // notification and id, and what no entry takes goes on to the base maps.
-#include "platform/qt/cmd_target.h"
+#include "platform/window/cmd_target.h"
 
 #include <gtest/gtest.h>
 

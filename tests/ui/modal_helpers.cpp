@@ -1,5 +1,5 @@
 #include "tests/ui/modal_helpers.h"
-#include "platform/qt/cwnd.h"
+#include "platform/window/cwnd.h"
 #include "platform/qt/window_handle.h"
 
 #include <QAbstractButton>

@@ -1,7 +1,7 @@
 // Renders the conversion dialog and its About box side by side into a PNG,
 // each under a drawn caption bar, as the README shows them. Runs the real
 // start-up on whatever platform Qt is given (offscreen in scripts/screenshot).
-#include "platform/qt/win_app.h"
+#include "platform/window/win_app.h"
 #include "res/quintaro_resources.h"
 #include "res/resource.h"
 #include "tests/ui/modal_helpers.h"

@@ -1,7 +1,7 @@
 // The start-up makes the Qt application itself here (no test environment
 // makes one first): Qt must not act on the program's arguments, and it
 // still follows the environment.
-#include "platform/qt/win_app.h"
+#include "platform/window/win_app.h"
 #include "tests/ui/layer_test_dialog.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // the exception guard around the dispatch of a dialog's messages.
 #include "platform/core/application_title.h"
 #include "platform/core/exceptions.h"
-#include "platform/qt/win_app.h"
+#include "platform/window/win_app.h"
 #include "tests/support/message_recorder.h"
 #include "tests/ui/layer_test_dialog.h"
 #include "tests/ui/modal_helpers.h"

@@ -2,7 +2,7 @@
 // appends, and the popup that Alt+Space, Shift+F10 or the Menu key on a
 // button, and a right-click on the background open, whose commands arrive
 // as WM_SYSCOMMAND.
-#include "platform/qt/cmenu.h"
+#include "platform/window/cmenu.h"
 #include "tests/ui/layer_test_dialog.h"
 #include "tests/ui/modal_helpers.h"
 

@@ -2,7 +2,7 @@
 // those of a base module, so that one resource can be replaced.
 #pragma once
 
-#include "platform/qt/resource_module.h"
+#include "platform/window/resource_module.h"
 
 #include <map>
 #include <set>

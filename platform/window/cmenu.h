@@ -8,8 +8,11 @@
 #include <cstdint>
 #include <vector>
 
+#ifndef _WIN32
+// Windows has these in <windows.h>, with the same values.
 constexpr UINT MF_STRING = 0x0000;
 constexpr UINT MF_SEPARATOR = 0x0800;
+#endif
 
 class CMenu {
 public:
@@ -20,11 +23,17 @@ public:
     };
 
     BOOL AppendMenu(UINT flags, std::uintptr_t id = 0, const char* text = nullptr);
-    int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
+    int GetMenuItemCount() const;
     const std::vector<Item>& Items() const { return m_items; }
 
     // The standard system menu of a dialog: Move, a separator, Close.
     static CMenu StandardSystemMenu();
+
+#ifdef _WIN32
+    // The system's menu this object stands for, when it stands for one:
+    // what is appended goes to it as well.
+    HMENU m_hMenu = nullptr;
+#endif
 
 private:
     std::vector<Item> m_items;

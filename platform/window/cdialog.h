@@ -1,7 +1,7 @@
 // CDialog: a window made from a dialog template and run modally.
 #pragma once
 
-#include "platform/qt/cwnd.h"
+#include "platform/window/cwnd.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/cmd_target.h"
+#include "platform/window/cmd_target.h"
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
 {

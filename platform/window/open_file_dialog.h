@@ -1,12 +1,22 @@
-// The open-file dialog: a request as the application fills it, shown in
-// Qt's own file dialog.
+// The open-file dialog: a request as the application fills it. Windows
+// shows its own common dialog; on Linux the window layer shows Qt's.
 #pragma once
 
 #include "platform/core/scoped_hook.h"
-#include "platform/qt/win_messages.h"
+#include "platform/window/win_messages.h"
 
 #include <functional>
 
+#ifdef _WIN32
+#ifdef NOGDI
+// The engine's bitmap records keep the drawing part of <windows.h> out
+// (win_types.h); the common dialogs' header names two font records from
+// it, by pointer only.
+typedef struct tagLOGFONTA* LPLOGFONTA;
+typedef struct tagLOGFONTW* LPLOGFONTW;
+#endif
+#include <commdlg.h>
+#else
 struct OPENFILENAMEA {
     DWORD lStructSize;
     HWND hwndOwner;
@@ -53,3 +63,4 @@ Handler SetHandler(Handler handler);
 using ScopedHandler = ScopedHook<Handler, SetHandler>;
 
 } // namespace open_file_dialog
+#endif

@@ -5,7 +5,7 @@
 
 #include "platform/core/cstring.h"
 #include "platform/core/message_box.h"
-#include "platform/qt/cmd_target.h"
+#include "platform/window/cmd_target.h"
 
 class CMenu;
 

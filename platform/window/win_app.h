@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/core/cstring.h"
-#include "platform/qt/cmd_target.h"
+#include "platform/window/cmd_target.h"
 
 #include <vector>
 
@@ -26,7 +26,8 @@ public:
     // The default help handler.
     void OnHelp();
 
-    // The three-dimensional look of dialog controls: Qt draws it itself.
+    // The three-dimensional look of dialog controls: the window system
+    // draws it itself.
     BOOL Enable3dControlsStatic() { return TRUE; }
 
     // The window that owns windows created without an owner of their own.
@@ -49,15 +50,19 @@ private:
 CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 
-// The start-up: makes the Qt application (unless one exists) with none of
-// the arguments, which the application object keeps instead; installs
-// the message boxes and `resources`, then initialises the application
+// The start-up: prepares the window system (on Linux, a Qt application,
+// unless one exists, with none of the arguments, which the application
+// object keeps instead); installs the message boxes and `resources`,
+// then initialises the application
 // object, calls InitApplication and InitInstance, and ExitInstance when
 // InitInstance returns FALSE. Returns the exit status.
 int AfxWinMain(int argc, char** argv, const ResourceModule& resources);
 
-// The help engine: shows the resource module's help in a window modal over
+#ifndef _WIN32
+// Windows has its own help engine. This one shows the resource module's
+// help in a window modal over
 // `window` and returns TRUE once it is closed; FALSE when the module has
 // no help. There are no help files on this platform: the file, the
 // command and its data are not looked at.
 BOOL WinHelpA(HWND window, const char* helpFile, UINT command, DWORD data);
+#endif

@@ -5,7 +5,7 @@
 
 #include "platform/core/cstring.h"
 #include "platform/core/scoped_hook.h"
-#include "platform/qt/dialog_template.h"
+#include "platform/window/dialog_template.h"
 
 // One image of an icon: XPM text, at most 16 colours plus "None" for the
 // transparent pixels.

@@ -3,6 +3,8 @@
 
 #include "platform/core/win_types.h"
 
+#ifndef _WIN32
+// Windows has these in <windows.h>, with the same values.
 // Windows.
 constexpr DWORD WS_POPUP = 0x80000000;
 constexpr DWORD WS_CHILD = 0x40000000;
@@ -37,3 +39,5 @@ constexpr DWORD SS_LEFT = 0x00;
 constexpr DWORD SS_ICON = 0x03;
 constexpr DWORD SS_TYPEMASK = 0x1F;
 constexpr DWORD SS_NOPREFIX = 0x80;
+#endif
+

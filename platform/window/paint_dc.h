@@ -2,7 +2,7 @@
 // needs it.
 #pragma once
 
-#include "platform/qt/win_messages.h"
+#include "platform/window/win_messages.h"
 
 class CWnd;
 
@@ -16,14 +16,24 @@ public:
     CPaintDC& operator=(const CPaintDC&) = delete;
 
     HDC m_hDC;
+
+#ifdef _WIN32
+private:
+    HWND m_window = nullptr;
+    PAINTSTRUCT m_paint {};
+#endif
 };
 
+#ifndef _WIN32
+// Windows has these in <windows.h>, with the same values.
 BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 
 constexpr int SM_CXICON = 11;
 constexpr int SM_CYICON = 12;
 int GetSystemMetrics(int index);
+#endif
 
 // The icon `id` of the installed resource module, loaded once and shared;
-// nullptr when there is none.
+// nullptr when there is none. (On Windows, beside the system's LoadIconA
+// that takes a resource name.)
 HICON LoadIconA(HINSTANCE instance, UINT id);

@@ -3,7 +3,7 @@
 // a message goes to the first entry that matches, most derived class first.
 #pragma once
 
-#include "platform/qt/win_messages.h"
+#include "platform/window/win_messages.h"
 
 #include <type_traits>
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#ifndef _WIN32
+// Windows has these in <windows.h>, with the same values.
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
@@ -50,10 +52,13 @@ constexpr UINT SC_CLOSE = 0xF060;
 // WM_SETICON's wParam.
 constexpr WPARAM ICON_SMALL = 0;
 constexpr WPARAM ICON_BIG = 1;
+#endif
 
 // The command that F1 sends.
 constexpr UINT ID_HELP = 0xE146;
 
+#ifndef _WIN32
 constexpr WORD LOWORD(WPARAM value) { return static_cast<WORD>(value & 0xFFFF); }
 constexpr WORD HIWORD(WPARAM value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
 constexpr WPARAM MAKEWPARAM(WORD low, WORD high) { return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16); }
+#endif

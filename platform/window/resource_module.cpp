@@ -1,4 +1,4 @@
-#include "platform/qt/resource_module.h"
+#include "platform/window/resource_module.h"
 
 namespace {
 
