@@ -1,0 +1,120 @@
+#include <windows.h>
+
+#include "platform/window/cwnd.h"
+#include "platform/core/application_title.h"
+#include "platform/win32/window_registry.h"
+#include "platform/window/cmenu.h"
+
+#include <map>
+#include <vector>
+
+CWnd::CWnd() = default;
+CWnd::~CWnd() = default;
+
+CWnd* CWnd::FromHandle(HWND window) { return window ? window_registry::Find(window) : nullptr; }
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_hWnd ? ::SendMessageA(m_hWnd, message, wParam, lParam) : 0;
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Message outer = m_current;
+    m_current = { message, wParam, lParam };
+    LRESULT result = 0;
+    if (!OnWndMsg(message, wParam, lParam, &result))
+        result = DefWindowProc(message, wParam, lParam);
+    m_current = outer;
+    return result;
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == WM_COMMAND)
+        return OnCommand(wParam, lParam);
+    const AFX_MSGMAP_ENTRY* entry = FindEntry(GetMessageMap(), message, 0, 0);
+    if (entry == nullptr)
+        return FALSE;
+    entry->pfn(this, wParam, lParam, result);
+    return TRUE;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) { return OnCmdMsg(LOWORD(wParam), HIWORD(wParam), wParam, lParam); }
+
+LRESULT CWnd::Default() { return DefWindowProc(m_current.message, m_current.wParam, m_current.lParam); }
+
+void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
+void CWnd::OnPaint() { Default(); }
+HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_hWnd ? ::DefWindowProcA(m_hWnd, message, wParam, lParam) : 0;
+}
+
+CWnd* CWnd::GetDlgItem(int id) const
+{
+    HWND control = m_hWnd ? ::GetDlgItem(m_hWnd, id) : nullptr;
+    return control ? window_registry::ControlObject(m_hWnd, control) : nullptr;
+}
+
+BOOL CWnd::EnableWindow(BOOL enable) { return m_hWnd ? ::EnableWindow(m_hWnd, enable) : FALSE; }
+BOOL CWnd::IsWindowEnabled() const { return m_hWnd && ::IsWindowEnabled(m_hWnd); }
+BOOL CWnd::IsWindowVisible() const { return m_hWnd && ::IsWindowVisible(m_hWnd); }
+
+void CWnd::SetWindowText(const char* text)
+{
+    if (m_hWnd)
+        ::SetWindowTextA(m_hWnd, text ? text : "");
+}
+
+void CWnd::GetWindowText(CString& text) const
+{
+    text.clear();
+    if (!m_hWnd)
+        return;
+    int length = ::GetWindowTextLengthA(m_hWnd);
+    std::vector<char> buffer(static_cast<std::size_t>(length) + 1);
+    int got = ::GetWindowTextA(m_hWnd, buffer.data(), length + 1);
+    text.assign(buffer.data(), static_cast<std::size_t>(got > 0 ? got : 0));
+}
+
+BOOL CWnd::IsIconic() const { return m_hWnd && ::IsIconic(m_hWnd); }
+
+void CWnd::GetClientRect(RECT* rect) const
+{
+    *rect = RECT {};
+    if (m_hWnd)
+        ::GetClientRect(m_hWnd, rect);
+}
+
+namespace {
+
+// The system menu's object of each window, standing for the system's menu.
+std::map<HWND, CMenu>& SystemMenus()
+{
+    static std::map<HWND, CMenu> menus;
+    return menus;
+}
+
+} // namespace
+
+CMenu* CWnd::GetSystemMenu(BOOL revert)
+{
+    if (!m_hWnd)
+        return nullptr;
+    HMENU menu = ::GetSystemMenu(m_hWnd, revert);
+    if (revert) {
+        SystemMenus().erase(m_hWnd);
+        return nullptr;
+    }
+    CMenu& object = SystemMenus()[m_hWnd];
+    object.m_hMenu = menu;
+    return &object;
+}
+
+int CWnd::MessageBox(const char* text, const char* caption, UINT type)
+{
+    return ShowOwnedMessage(m_hWnd, text ? text : "", caption ? CString(caption) : GetApplicationTitle(), type);
+}

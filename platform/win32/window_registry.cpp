@@ -1,0 +1,73 @@
+#include <windows.h>
+
+#include "platform/win32/window_registry.h"
+#include "platform/window/cwnd.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Entry {
+    CWnd* object = nullptr;
+    DWORD helpTopic = 0;
+    // Objects this window made for its controls; they die with it.
+    std::vector<std::unique_ptr<CWnd>> controls;
+};
+
+std::map<HWND, Entry>& Windows()
+{
+    static std::map<HWND, Entry> windows;
+    return windows;
+}
+
+} // namespace
+
+namespace window_registry {
+
+void Attach(HWND window, CWnd* object, DWORD helpTopic)
+{
+    Entry& entry = Windows()[window];
+    entry.object = object;
+    entry.helpTopic = helpTopic;
+}
+
+DWORD HelpTopic(HWND window)
+{
+    auto found = Windows().find(window);
+    return found == Windows().end() ? 0 : found->second.helpTopic;
+}
+
+void Detach(HWND window)
+{
+    auto found = Windows().find(window);
+    if (found == Windows().end())
+        return;
+    std::vector<std::unique_ptr<CWnd>> controls = std::move(found->second.controls);
+    Windows().erase(found);
+    for (auto& control : controls) {
+        Windows().erase(control->m_hWnd);
+        control->m_hWnd = nullptr;
+    }
+}
+
+CWnd* Find(HWND window)
+{
+    auto found = Windows().find(window);
+    return found == Windows().end() ? nullptr : found->second.object;
+}
+
+CWnd* ControlObject(HWND dialog, HWND control)
+{
+    if (CWnd* known = Find(control))
+        return known;
+    auto object = std::make_unique<CWnd>();
+    object->m_hWnd = control;
+    CWnd* result = object.get();
+    Windows()[control].object = result;
+    Windows()[dialog].controls.push_back(std::move(object));
+    return result;
+}
+
+} // namespace window_registry

@@ -1,0 +1,22 @@
+// Which CWnd a system window belongs to. Dialogs register themselves while
+// they exist; their controls get a CWnd of their own on first request,
+// which lives as long as the dialog.
+#pragma once
+
+#include <windows.h>
+
+class CWnd;
+
+namespace window_registry {
+
+// `helpTopic`: what the help engine is asked for while the window is
+// active (a dialog's template id).
+void Attach(HWND window, CWnd* object, DWORD helpTopic = 0);
+DWORD HelpTopic(HWND window);
+// Forgets the window and the controls' objects made for it.
+void Detach(HWND window);
+CWnd* Find(HWND window);
+// The object of control `control`, a child of `dialog`, made on first use.
+CWnd* ControlObject(HWND dialog, HWND control);
+
+} // namespace window_registry
