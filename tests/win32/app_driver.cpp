@@ -1,0 +1,154 @@
+#include "tests/win32/app_driver.h"
+
+#include <vector>
+
+bool WaitUntil(const std::function<bool()>& step, DWORD milliseconds)
+{
+    DWORD start = ::GetTickCount();
+    while (!step()) {
+        if (::GetTickCount() - start > milliseconds)
+            return false;
+        ::Sleep(50);
+    }
+    return true;
+}
+
+std::string WindowsName(const std::string& name)
+{
+    if (name.empty() || name[0] != '/')
+        return name;
+    std::string windows = "Z:" + name;
+    for (char& c : windows)
+        if (c == '/')
+            c = '\\';
+    return windows;
+}
+
+AppDriver::AppDriver(const std::string& executable)
+{
+    STARTUPINFOA startup {};
+    startup.cb = sizeof(startup);
+    std::string commandLine = "\"" + executable + "\"";
+    if (!::CreateProcessA(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &m_process))
+        m_process = {};
+    else
+        ::WaitForInputIdle(m_process.hProcess, 20000);
+}
+
+AppDriver::~AppDriver()
+{
+    if (!Started())
+        return;
+    if (::WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT) {
+        ::TerminateProcess(m_process.hProcess, 1);
+        ::WaitForSingleObject(m_process.hProcess, 5000);
+    }
+    ::CloseHandle(m_process.hThread);
+    ::CloseHandle(m_process.hProcess);
+}
+
+namespace {
+
+struct WindowSearch {
+    DWORD processId;
+    const std::string* caption;
+    const std::vector<HWND>* except;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND window, LPARAM data)
+{
+    auto* search = reinterpret_cast<WindowSearch*>(data);
+    DWORD owner = 0;
+    ::GetWindowThreadProcessId(window, &owner);
+    if (owner != search->processId || !::IsWindowVisible(window) || AppDriver::Text(window) != *search->caption)
+        return TRUE;
+    for (HWND excluded : *search->except)
+        if (excluded == window)
+            return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+BOOL CALLBACK CollectStatic(HWND window, LPARAM data)
+{
+    char className[32] = {};
+    ::GetClassNameA(window, className, sizeof(className));
+    std::string text = AppDriver::Text(window);
+    if (::lstrcmpiA(className, "Static") == 0 && !text.empty()) {
+        auto* texts = reinterpret_cast<std::string*>(data);
+        *texts += (texts->empty() ? "" : "\n") + text;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK FindEdit(HWND window, LPARAM data)
+{
+    char className[32] = {};
+    ::GetClassNameA(window, className, sizeof(className));
+    if (::lstrcmpiA(className, "Edit") != 0 || !::IsWindowVisible(window))
+        return TRUE;
+    *reinterpret_cast<HWND*>(data) = window;
+    return FALSE;
+}
+
+} // namespace
+
+HWND AppDriver::FirstEdit(HWND window)
+{
+    HWND edit = nullptr;
+    ::EnumChildWindows(window, FindEdit, reinterpret_cast<LPARAM>(&edit));
+    return edit;
+}
+
+HWND AppDriver::WaitForWindow(const std::string& caption, const std::vector<HWND>& except, DWORD milliseconds)
+{
+    WindowSearch search { m_process.dwProcessId, &caption, &except, nullptr };
+    WaitUntil([&] {
+        ::EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+    }, milliseconds);
+    return search.found;
+}
+
+bool AppDriver::WaitForWindowGone(HWND window, DWORD milliseconds)
+{
+    return WaitUntil([&] { return !::IsWindow(window) || !::IsWindowVisible(window); }, milliseconds);
+}
+
+std::string AppDriver::Text(HWND window)
+{
+    char text[1024] = {};
+    // WM_GETTEXT, so that the text of another program's control arrives too.
+    LRESULT length = ::SendMessageA(window, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text));
+    return std::string(text, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+std::string AppDriver::StaticTexts(HWND window)
+{
+    std::string texts;
+    ::EnumChildWindows(window, CollectStatic, reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
+void AppDriver::SetText(HWND dialog, int id, const std::string& text)
+{
+    ::SendMessageA(::GetDlgItem(dialog, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void AppDriver::Click(HWND dialog, int id) { ::PostMessageA(::GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+bool AppDriver::IsChecked(HWND dialog, int id)
+{
+    return ::SendMessageA(::GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+bool AppDriver::IsEnabled(HWND dialog, int id) { return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE; }
+
+DWORD AppDriver::WaitForExit(DWORD milliseconds)
+{
+    DWORD status = STILL_ACTIVE;
+    if (Started() && ::WaitForSingleObject(m_process.hProcess, milliseconds) == WAIT_OBJECT_0)
+        ::GetExitCodeProcess(m_process.hProcess, &status);
+    return status;
+}

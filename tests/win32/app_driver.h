@@ -1,0 +1,50 @@
+// Starts a program and drives its windows from outside, the way a user's
+// clicks and typing reach them: through the system's window messages.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class AppDriver {
+public:
+    explicit AppDriver(const std::string& executable);
+    ~AppDriver();
+    AppDriver(const AppDriver&) = delete;
+    AppDriver& operator=(const AppDriver&) = delete;
+
+    bool Started() const { return m_process.hProcess != nullptr; }
+
+    // The first visible top-level window of the program with this caption
+    // that is not in `except`; nullptr after the time is up.
+    HWND WaitForWindow(const std::string& caption, const std::vector<HWND>& except = {}, DWORD milliseconds = 20000);
+    // Waits until `window` is gone; false when it stays.
+    bool WaitForWindowGone(HWND window, DWORD milliseconds = 20000);
+
+    static std::string Text(HWND window);
+    // The texts of the window's static controls, in order, joined by "\n".
+    static std::string StaticTexts(HWND window);
+    static void SetText(HWND dialog, int id, const std::string& text);
+    // A click on the button, without waiting for what it starts (a modal
+    // box, for one).
+    static void Click(HWND dialog, int id);
+    static bool IsChecked(HWND dialog, int id);
+    // The first visible edit among the window's controls, at any depth.
+    static HWND FirstEdit(HWND window);
+    static bool IsEnabled(HWND dialog, int id);
+
+    // The program's exit status; STILL_ACTIVE when it does not end in time.
+    DWORD WaitForExit(DWORD milliseconds = 20000);
+
+private:
+    PROCESS_INFORMATION m_process {};
+};
+
+// `name` as a Windows program names it: a Unix name (a build's own, under
+// Wine) on drive Z:, which holds the Unix root.
+std::string WindowsName(const std::string& name);
+
+// Runs `step` until it answers true or the time is up.
+bool WaitUntil(const std::function<bool()>& step, DWORD milliseconds);

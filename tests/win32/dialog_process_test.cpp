@@ -1,0 +1,123 @@
+// quintaro.exe on Windows, started as its users start it and driven through
+// its windows: the dialog as it opens, Go both ways with the boxes that
+// follow, About from the system menu, Browse, and Exit.
+#include "tests/win32/app_driver.h"
+#include "res/resource.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// The boxes have the dialog's caption.
+constexpr const char* kDialogCaption = "Quintaro Conversion Utility";
+
+// The sample library as the program sees the name: under Wine the build's
+// own names are Unix names, which drive Z: holds.
+std::string SampleLibrary() { return WindowsName(QUINTARO_SAMPLE_LIBRARY); }
+
+class DialogProcessTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(app.Started()) << QUINTARO_DIALOG_EXE;
+        dialog = app.WaitForWindow(kDialogCaption);
+        ASSERT_NE(dialog, nullptr) << "the dialog did not appear";
+    }
+
+    // The box that Go shows, with its text; its OK answers it.
+    std::string AnswerBox()
+    {
+        HWND box = app.WaitForWindow(kDialogCaption, { dialog });
+        if (!box)
+            return "(no box)";
+        std::string text = AppDriver::StaticTexts(box);
+        AppDriver::Click(box, IDOK);
+        EXPECT_TRUE(app.WaitForWindowGone(box));
+        return text;
+    }
+
+    AppDriver app { QUINTARO_DIALOG_EXE };
+    HWND dialog = nullptr;
+    TempDir dir;
+};
+
+TEST_F(DialogProcessTest, OpensInTheFirstModeAndEndsWithExit)
+{
+    EXPECT_TRUE(AppDriver::IsChecked(dialog, IDC_LIBRARY_TO_BITMAP));
+    EXPECT_FALSE(AppDriver::IsChecked(dialog, IDC_BITMAP_TO_LIBRARY));
+    EXPECT_FALSE(AppDriver::IsEnabled(dialog, IDC_ORIGINAL_FILE));
+    EXPECT_FALSE(AppDriver::IsEnabled(dialog, IDC_BROWSE_ORIGINAL));
+
+    AppDriver::Click(dialog, IDCANCEL);
+    EXPECT_EQ(app.WaitForExit(), 0u);
+}
+
+TEST_F(DialogProcessTest, GoConvertsToAStripAndBackByteForByte)
+{
+    std::string strip = dir.File("strip.bmp");
+    std::string copy = dir.File("copy.ico");
+    AppDriver::SetText(dialog, IDC_INPUT_FILE, SampleLibrary());
+    AppDriver::SetText(dialog, IDC_OUTPUT_FILE, strip);
+    AppDriver::Click(dialog, IDOK);
+    EXPECT_EQ(AnswerBox(), "Conversion complete.");
+    ASSERT_TRUE(std::filesystem::exists(strip));
+
+    AppDriver::Click(dialog, IDC_BITMAP_TO_LIBRARY);
+    ASSERT_TRUE(WaitUntil([&] { return AppDriver::IsEnabled(dialog, IDC_ORIGINAL_FILE); }, 10000));
+    EXPECT_TRUE(AppDriver::IsChecked(dialog, IDC_BITMAP_TO_LIBRARY));
+    AppDriver::SetText(dialog, IDC_INPUT_FILE, strip);
+    AppDriver::SetText(dialog, IDC_ORIGINAL_FILE, SampleLibrary());
+    AppDriver::SetText(dialog, IDC_OUTPUT_FILE, copy);
+    AppDriver::Click(dialog, IDOK);
+    EXPECT_EQ(AnswerBox(), "Conversion complete.");
+    EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(SampleLibrary()));
+}
+
+TEST_F(DialogProcessTest, AMissingLibraryIsReportedInABoxAndNothingIsWritten)
+{
+    std::string missing = dir.File("missing.ico");
+    std::string strip = dir.File("strip.bmp");
+    AppDriver::SetText(dialog, IDC_INPUT_FILE, missing);
+    AppDriver::SetText(dialog, IDC_OUTPUT_FILE, strip);
+    AppDriver::Click(dialog, IDOK);
+    std::string text = AnswerBox();
+    EXPECT_NE(text.find("missing.ico"), std::string::npos) << text;
+    EXPECT_FALSE(std::filesystem::exists(strip));
+}
+
+TEST_F(DialogProcessTest, TheSystemMenusAboutItemOpensTheAboutBox)
+{
+    ::PostMessageA(dialog, WM_SYSCOMMAND, IDM_ABOUT_ITEM, 0);
+    HWND about = app.WaitForWindow("About Quintaro Conversion Utility", { dialog });
+    ASSERT_NE(about, nullptr);
+    EXPECT_NE(AppDriver::StaticTexts(about).find("Quintaro Conversion Utility Version 1.0"), std::string::npos);
+    EXPECT_FALSE(::IsWindowEnabled(dialog)) << "the About box is modal over the dialog";
+    AppDriver::Click(about, IDOK);
+    EXPECT_TRUE(app.WaitForWindowGone(about));
+    EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(dialog) != FALSE; }, 10000));
+}
+
+TEST_F(DialogProcessTest, BrowseFillsTheFieldWithTheFileChosenInTheSystemsDialog)
+{
+    std::string chosen = dir.File("chosen.ico");
+    WriteFileBytes(chosen, ReadFileBytes(SampleLibrary()));
+    AppDriver::Click(dialog, IDC_BROWSE_INPUT);
+    HWND open = app.WaitForWindow("Select File", { dialog });
+    ASSERT_NE(open, nullptr);
+    HWND nameBox = AppDriver::FirstEdit(open);
+    ASSERT_NE(nameBox, nullptr);
+    ::SendMessageA(nameBox, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(chosen.c_str()));
+    ::PostMessageA(open, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    EXPECT_TRUE(app.WaitForWindowGone(open));
+    std::string field;
+    EXPECT_TRUE(WaitUntil([&] {
+        field = AppDriver::Text(::GetDlgItem(dialog, IDC_INPUT_FILE));
+        return !field.empty();
+    }, 10000));
+    EXPECT_EQ(std::filesystem::path(field).filename(), "chosen.ico") << field;
+}
+
+} // namespace
