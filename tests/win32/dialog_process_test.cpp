@@ -120,4 +120,24 @@ TEST_F(DialogProcessTest, BrowseFillsTheFieldWithTheFileChosenInTheSystemsDialog
     EXPECT_EQ(std::filesystem::path(field).filename(), "chosen.ico") << field;
 }
 
+// Explorer and the taskbar show the icon of the executable's resources.
+TEST(DialogExecutableTest, CarriesTheApplicationIconAtBothSizes)
+{
+    HMODULE module = ::LoadLibraryExA(QUINTARO_DIALOG_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    for (int size : { 32, 16 }) {
+        HICON icon = static_cast<HICON>(::LoadImageA(module, MAKEINTRESOURCEA(IDI_APP_ICON), IMAGE_ICON, size, size, 0));
+        EXPECT_NE(icon, nullptr) << size;
+        ICONINFO parts {};
+        ASSERT_TRUE(icon && ::GetIconInfo(icon, &parts)) << size;
+        BITMAP colour {};
+        ::GetObjectA(parts.hbmColor, sizeof(colour), &colour);
+        EXPECT_EQ(colour.bmWidth, size);
+        ::DeleteObject(parts.hbmColor);
+        ::DeleteObject(parts.hbmMask);
+        ::DestroyIcon(icon);
+    }
+    ::FreeLibrary(module);
+}
+
 } // namespace
