@@ -41,6 +41,14 @@ void SetTemplateIcons(HWND window, const DialogTemplate& dialog)
     }
 }
 
+// The few messages whose answer a dialog procedure returns itself; every
+// other answer travels in DWLP_MSGRESULT.
+bool AnswersDirectly(UINT message)
+{
+    return message == WM_QUERYDRAGICON || message == WM_COMPAREITEM || message == WM_VKEYTOITEM
+        || message == WM_CHARTOITEM || (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC);
+}
+
 // One message for the dialog's object, under the exception guard. Returns
 // what the dialog procedure returns: FALSE leaves it to the dialog manager.
 INT_PTR Dispatch(CDialog& dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -53,6 +61,8 @@ INT_PTR Dispatch(CDialog& dialog, UINT message, WPARAM wParam, LPARAM lParam)
     t_defaultAsked = outerDefault;
     if (!handled)
         return completed ? FALSE : TRUE;
+    if (AnswersDirectly(message))
+        return static_cast<INT_PTR>(result);
     ::SetWindowLongPtrA(dialog.m_hWnd, DWLP_MSGRESULT, result);
     return TRUE;
 }

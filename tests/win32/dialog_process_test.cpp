@@ -7,16 +7,31 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
 // The boxes have the dialog's caption.
 constexpr const char* kDialogCaption = "Quintaro Conversion Utility";
 
-// The sample library as the program sees the name: under Wine the build's
-// own names are Unix names, which drive Z: holds.
-std::string SampleLibrary() { return WindowsName(QUINTARO_SAMPLE_LIBRARY); }
+// The sample library's bytes. Its name is a Unix name under Wine, which
+// drive Z: holds; other tests running beside this one hold the file
+// exclusively for a moment now and then, so a refused read is tried again.
+std::vector<std::uint8_t> SampleLibraryBytes()
+{
+    std::vector<std::uint8_t> bytes;
+    WaitUntil([&] {
+        try {
+            bytes = ReadFileBytes(WindowsName(QUINTARO_SAMPLE_LIBRARY));
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }, 10000);
+    return bytes;
+}
 
 class DialogProcessTest : public ::testing::Test {
 protected:
@@ -25,6 +40,10 @@ protected:
         ASSERT_TRUE(app.Started()) << QUINTARO_DIALOG_EXE;
         dialog = app.WaitForWindow(kDialogCaption);
         ASSERT_NE(dialog, nullptr) << "the dialog did not appear";
+        // A copy of its own, which nothing else holds.
+        library = dir.File("library.ico");
+        WriteFileBytes(library, SampleLibraryBytes());
+        ASSERT_FALSE(ReadFileBytes(library).empty());
     }
 
     // The box that Go shows, with its text; its OK answers it.
@@ -42,6 +61,7 @@ protected:
     AppDriver app { QUINTARO_DIALOG_EXE };
     HWND dialog = nullptr;
     TempDir dir;
+    std::string library;
 };
 
 TEST_F(DialogProcessTest, OpensInTheFirstModeAndEndsWithExit)
@@ -59,7 +79,7 @@ TEST_F(DialogProcessTest, GoConvertsToAStripAndBackByteForByte)
 {
     std::string strip = dir.File("strip.bmp");
     std::string copy = dir.File("copy.ico");
-    AppDriver::SetText(dialog, IDC_INPUT_FILE, SampleLibrary());
+    AppDriver::SetText(dialog, IDC_INPUT_FILE, library);
     AppDriver::SetText(dialog, IDC_OUTPUT_FILE, strip);
     AppDriver::Click(dialog, IDOK);
     EXPECT_EQ(AnswerBox(), "Conversion complete.");
@@ -69,11 +89,11 @@ TEST_F(DialogProcessTest, GoConvertsToAStripAndBackByteForByte)
     ASSERT_TRUE(WaitUntil([&] { return AppDriver::IsEnabled(dialog, IDC_ORIGINAL_FILE); }, 10000));
     EXPECT_TRUE(AppDriver::IsChecked(dialog, IDC_BITMAP_TO_LIBRARY));
     AppDriver::SetText(dialog, IDC_INPUT_FILE, strip);
-    AppDriver::SetText(dialog, IDC_ORIGINAL_FILE, SampleLibrary());
+    AppDriver::SetText(dialog, IDC_ORIGINAL_FILE, library);
     AppDriver::SetText(dialog, IDC_OUTPUT_FILE, copy);
     AppDriver::Click(dialog, IDOK);
     EXPECT_EQ(AnswerBox(), "Conversion complete.");
-    EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(SampleLibrary()));
+    EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(library));
 }
 
 TEST_F(DialogProcessTest, AMissingLibraryIsReportedInABoxAndNothingIsWritten)
@@ -103,7 +123,7 @@ TEST_F(DialogProcessTest, TheSystemMenusAboutItemOpensTheAboutBox)
 TEST_F(DialogProcessTest, BrowseFillsTheFieldWithTheFileChosenInTheSystemsDialog)
 {
     std::string chosen = dir.File("chosen.ico");
-    WriteFileBytes(chosen, ReadFileBytes(SampleLibrary()));
+    WriteFileBytes(chosen, ReadFileBytes(library));
     AppDriver::Click(dialog, IDC_BROWSE_INPUT);
     HWND open = app.WaitForWindow("Select File", { dialog });
     ASSERT_NE(open, nullptr);
