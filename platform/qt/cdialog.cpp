@@ -5,11 +5,8 @@
 #include "platform/window/resource_module.h"
 #include "platform/window/win_app.h"
 
-BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, &CDialog::OnOK)
-    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
-END_MESSAGE_MAP()
-
+// The constructor and destructor live with the dialog's window, whose
+// type only this layer knows.
 CDialog::CDialog(UINT templateId, CWnd* parent)
     : m_nIDTemplate(templateId)
     , m_pParentWnd(parent)
@@ -57,38 +54,6 @@ void CDialog::EndDialog(int result)
 {
     if (m_window)
         m_window->End(result);
-}
-
-BOOL CDialog::OnInitDialog()
-{
-    UpdateData(FALSE);
-    return TRUE;
-}
-
-BOOL CDialog::UpdateData(BOOL saveAndValidate)
-{
-    CDataExchange dx(this, saveAndValidate);
-    DoDataExchange(&dx);
-    return TRUE;
-}
-
-void CDialog::DoDataExchange(CDataExchange*) { }
-
-void CDialog::OnOK()
-{
-    if (!UpdateData(TRUE))
-        return;
-    EndDialog(IDOK);
-}
-
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
-
-BOOL CDialog::OnCmdMsg(UINT id, UINT code, WPARAM wParam, LPARAM lParam)
-{
-    if (CWnd::OnCmdMsg(id, code, wParam, lParam))
-        return TRUE;
-    CWinApp* app = AfxGetApp();
-    return app && app->OnCmdMsg(id, code, wParam, lParam);
 }
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -7,13 +7,4 @@ BOOL CMenu::AppendMenu(UINT flags, std::uintptr_t id, const char* text)
     return TRUE;
 }
 
-CMenu CMenu::StandardSystemMenu()
-{
-    CMenu menu;
-    menu.AppendMenu(MF_STRING, SC_MOVE, "&Move");
-    menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close");
-    return menu;
-}
-
 int CMenu::GetMenuItemCount() const { return static_cast<int>(m_items.size()); }

@@ -5,17 +5,6 @@
 
 #include <QAbstractButton>
 
-void DDX_Text(CDataExchange* dx, int id, CString& value)
-{
-    CWnd* control = dx->m_pDlgWnd->GetDlgItem(id);
-    if (!control)
-        return;
-    if (dx->m_bSaveAndValidate)
-        control->GetWindowText(value);
-    else
-        control->SetWindowText(value.c_str());
-}
-
 namespace {
 
 std::vector<ControlTemplate> TemplatesOf(const CWnd& dialog)

@@ -15,8 +15,6 @@
 
 namespace {
 
-CWinApp* g_app = nullptr;
-
 constexpr UINT HELP_CONTEXT = 0x0001;
 constexpr const char* kHelpFailedText = "Failed to launch help.";
 
@@ -30,21 +28,6 @@ CString HelpFileFor(const QString& executable)
 
 } // namespace
 
-CWinApp::CWinApp(const char* appName)
-    : m_requestedName(appName)
-{
-    g_app = this;
-}
-
-CWinApp::~CWinApp()
-{
-    if (g_app == this)
-        g_app = nullptr;
-}
-
-CWinApp* AfxGetApp() { return g_app; }
-CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
-
 void CWinApp::InitializeApplication(int argc, char** argv)
 {
     m_arguments.assign(argv, argv + argc);
@@ -52,16 +35,11 @@ void CWinApp::InitializeApplication(int argc, char** argv)
     m_strHelpFilePath = HelpFileFor(QCoreApplication::applicationFilePath());
 }
 
-BOOL CWinApp::InitApplication() { return TRUE; }
-BOOL CWinApp::InitInstance() { return TRUE; }
-
 int CWinApp::Run()
 {
     QApplication::exec();
     return ExitInstance();
 }
-
-int CWinApp::ExitInstance() { return 0; }
 
 BOOL WinHelpA(HWND window, const char*, UINT, DWORD)
 {
@@ -104,8 +82,5 @@ int AfxWinMain(int argc, char** argv, const ResourceModule& resources)
     ScopedMessageBoxService installedBoxes(&boxes);
     ScopedResourceModule installedResources(&resources);
 
-    app->InitializeApplication(argc, argv);
-    if (!app->InitApplication())
-        return -1;
-    return app->InitInstance() ? app->Run() : app->ExitInstance();
+    return RunApplication(*app, argc, argv);
 }

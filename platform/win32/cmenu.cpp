@@ -14,14 +14,3 @@ int CMenu::GetMenuItemCount() const
 {
     return m_hMenu ? ::GetMenuItemCount(m_hMenu) : static_cast<int>(m_items.size());
 }
-
-// What Windows gives a dialog with a system menu, for a menu that stands
-// for no window.
-CMenu CMenu::StandardSystemMenu()
-{
-    CMenu menu;
-    menu.AppendMenu(MF_STRING, SC_MOVE, "&Move");
-    menu.AppendMenu(MF_SEPARATOR);
-    menu.AppendMenu(MF_STRING, SC_CLOSE, "&Close");
-    return menu;
-}

@@ -3,17 +3,6 @@
 #include "platform/window/data_exchange.h"
 #include "platform/window/cwnd.h"
 
-void DDX_Text(CDataExchange* dx, int id, CString& value)
-{
-    CWnd* control = dx->m_pDlgWnd->GetDlgItem(id);
-    if (!control)
-        return;
-    if (dx->m_bSaveAndValidate)
-        control->GetWindowText(value);
-    else
-        control->SetWindowText(value.c_str());
-}
-
 // The group runs from the button `id` to the next control that starts a
 // group, in the dialog's order.
 void DDX_Radio(CDataExchange* dx, int id, int& value)

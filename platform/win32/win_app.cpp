@@ -11,8 +11,6 @@
 
 namespace {
 
-CWinApp* g_app = nullptr;
-
 constexpr const char* kHelpFailedText = "Failed to launch help.";
 // Help topics of dialogs are numbered from here, by template id.
 constexpr DWORD kDialogTopicBase = 0x20000;
@@ -28,30 +26,12 @@ CString HelpFileFor(const CString& executable)
 
 } // namespace
 
-CWinApp::CWinApp(const char* appName)
-    : m_requestedName(appName)
-{
-    g_app = this;
-}
-
-CWinApp::~CWinApp()
-{
-    if (g_app == this)
-        g_app = nullptr;
-}
-
-CWinApp* AfxGetApp() { return g_app; }
-CWnd* AfxGetMainWnd() { return g_app ? g_app->m_pMainWnd : nullptr; }
-
 void CWinApp::InitializeApplication(int argc, char** argv)
 {
     m_arguments.assign(argv, argv + argc);
     m_strAppName = m_requestedName ? CString(m_requestedName) : GetApplicationTitle();
     m_strHelpFilePath = HelpFileFor(ExecutablePath());
 }
-
-BOOL CWinApp::InitApplication() { return TRUE; }
-BOOL CWinApp::InitInstance() { return TRUE; }
 
 int CWinApp::Run()
 {
@@ -62,8 +42,6 @@ int CWinApp::Run()
     }
     return ExitInstance();
 }
-
-int CWinApp::ExitInstance() { return 0; }
 
 // The system's help engine, asked for the topic of the active dialog.
 void CWinApp::OnHelp()
@@ -85,8 +63,5 @@ int AfxWinMain(int argc, char** argv, const ResourceModule& resources)
     Win32MessageBoxService boxes;
     ScopedMessageBoxService installedBoxes(&boxes);
     ScopedResourceModule installedResources(&resources);
-    app->InitializeApplication(argc, argv);
-    if (!app->InitApplication())
-        return -1;
-    return app->InitInstance() ? app->Run() : app->ExitInstance();
+    return RunApplication(*app, argc, argv);
 }

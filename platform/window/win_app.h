@@ -58,6 +58,11 @@ CWnd* AfxGetMainWnd();
 // InitInstance returns FALSE. Returns the exit status.
 int AfxWinMain(int argc, char** argv, const ResourceModule& resources);
 
+// The start-up's steps once the window system is ready: initialises the
+// application object, then InitApplication and InitInstance, and runs the
+// message loop or ExitInstance. Returns the exit status.
+int RunApplication(CWinApp& app, int argc, char** argv);
+
 #ifndef _WIN32
 // Windows has its own help engine. This one shows the resource module's
 // help in a window modal over
