@@ -16,15 +16,16 @@ namespace {
 // The boxes have the dialog's caption.
 constexpr const char* kDialogCaption = "Quintaro Conversion Utility";
 
-// The sample library's bytes. Its name is a Unix name under Wine, which
-// drive Z: holds; other tests running beside this one hold the file
-// exclusively for a moment now and then, so a refused read is tried again.
-std::vector<std::uint8_t> SampleLibraryBytes()
+// A file's bytes once nobody holds it: the program and the tests beside
+// this one hold files exclusively for a moment (the program until its Go
+// command returns, a little after its box is answered), so a refused read
+// is tried again.
+std::vector<std::uint8_t> ReadWhenFree(const std::string& name)
 {
     std::vector<std::uint8_t> bytes;
     WaitUntil([&] {
         try {
-            bytes = ReadFileBytes(WindowsName(QUINTARO_SAMPLE_LIBRARY));
+            bytes = ReadFileBytes(name);
             return true;
         } catch (const std::exception&) {
             return false;
@@ -42,7 +43,8 @@ protected:
         ASSERT_NE(dialog, nullptr) << "the dialog did not appear";
         // A copy of its own, which nothing else holds.
         library = dir.File("library.ico");
-        WriteFileBytes(library, SampleLibraryBytes());
+        // The sample library's name is a Unix name under Wine, on drive Z:.
+        WriteFileBytes(library, ReadWhenFree(WindowsName(QUINTARO_SAMPLE_LIBRARY)));
         ASSERT_FALSE(ReadFileBytes(library).empty());
     }
 
@@ -93,7 +95,7 @@ TEST_F(DialogProcessTest, GoConvertsToAStripAndBackByteForByte)
     AppDriver::SetText(dialog, IDC_OUTPUT_FILE, copy);
     AppDriver::Click(dialog, IDOK);
     EXPECT_EQ(AnswerBox(), "Conversion complete.");
-    EXPECT_EQ(ReadFileBytes(copy), ReadFileBytes(library));
+    EXPECT_EQ(ReadWhenFree(copy), ReadWhenFree(library));
 }
 
 TEST_F(DialogProcessTest, AMissingLibraryIsReportedInABoxAndNothingIsWritten)
