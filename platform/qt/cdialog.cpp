@@ -31,8 +31,7 @@ QWidget* OwnerWidget(CDialog* dialog, CWnd* parent)
 
 int CDialog::DoModal()
 {
-    const ResourceModule* module = GetResourceModule();
-    const DialogTemplate* dialogTemplate = module ? module->FindDialog(m_nIDTemplate) : nullptr;
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDTemplate);
     if (!dialogTemplate)
         return -1;
     m_window = std::make_unique<DialogWindow>(*this, *dialogTemplate, OwnerWidget(this, m_pParentWnd));

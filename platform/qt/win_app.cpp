@@ -1,5 +1,4 @@
 #include "platform/window/win_app.h"
-#include "platform/core/application_title.h"
 #include "platform/core/message_box.h"
 #include "platform/window/cwnd.h"
 #include "platform/qt/dialog_widget.h"
@@ -9,31 +8,14 @@
 #include "platform/qt/window_handle.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 #include <memory>
 
 namespace {
 
 constexpr UINT HELP_CONTEXT = 0x0001;
-constexpr const char* kHelpFailedText = "Failed to launch help.";
-
-// The executable's path with its extension, if it has one, replaced.
-CString HelpFileFor(const QString& executable)
-{
-    QFileInfo info(executable);
-    QString base = info.suffix().isEmpty() ? info.filePath() : info.path() + '/' + info.completeBaseName();
-    return (base + ".HLP").toLocal8Bit().toStdString();
-}
 
 } // namespace
-
-void CWinApp::InitializeApplication(int argc, char** argv)
-{
-    m_arguments.assign(argv, argv + argc);
-    m_strAppName = m_requestedName ? CString(m_requestedName) : GetApplicationTitle();
-    m_strHelpFilePath = HelpFileFor(QCoreApplication::applicationFilePath());
-}
 
 int CWinApp::Run()
 {
@@ -56,10 +38,8 @@ void CWinApp::OnHelp()
     // The box is owned by the dialog F1 was pressed in.
     DialogWidget* active = DialogWidget::Active();
     HWND owner = active ? active->Handle() : (m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr);
-    if (!WinHelpA(owner, m_strHelpFilePath.c_str(), HELP_CONTEXT, 0)) {
-        CString caption = m_strAppName.empty() ? GetApplicationTitle() : m_strAppName;
-        ShowOwnedMessage(owner, kHelpFailedText, caption, MB_ICONEXCLAMATION | MB_OK);
-    }
+    if (!WinHelpA(owner, m_strHelpFilePath.c_str(), HELP_CONTEXT, 0))
+        ShowHelpFailure(owner);
 }
 
 int AfxWinMain(int argc, char** argv, const ResourceModule& resources)

@@ -112,8 +112,7 @@ HWND OwnerWindow(CDialog* dialog, CWnd* parent)
 
 int CDialog::DoModal()
 {
-    const ResourceModule* module = GetResourceModule();
-    const DialogTemplate* dialogTemplate = module ? module->FindDialog(m_nIDTemplate) : nullptr;
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDTemplate);
     if (!dialogTemplate)
         return -1;
     m_window = std::make_unique<DialogWindow>(BuildDialogResource(*dialogTemplate));

@@ -19,6 +19,8 @@ const ResourceModule* SetResourceModule(const ResourceModule* module)
 
 const ResourceModule* GetResourceModule() { return Current(); }
 
+const DialogTemplate* FindDialogTemplate(UINT id) { return Current() ? Current()->FindDialog(id) : nullptr; }
+
 CString LoadResourceString(UINT id)
 {
     const CString* text = Current() ? Current()->FindString(id) : nullptr;

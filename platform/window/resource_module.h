@@ -42,5 +42,9 @@ const ResourceModule* SetResourceModule(const ResourceModule* module);
 using ScopedResourceModule = ScopedHook<const ResourceModule*, SetResourceModule>;
 const ResourceModule* GetResourceModule();
 
+// The dialog template `id` of the installed module; nullptr when there is
+// none.
+const DialogTemplate* FindDialogTemplate(UINT id);
+
 // The string `id` of the installed module; empty when there is none.
 CString LoadResourceString(UINT id);

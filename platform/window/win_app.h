@@ -63,6 +63,10 @@ int AfxWinMain(int argc, char** argv, const ResourceModule& resources);
 // message loop or ExitInstance. Returns the exit status.
 int RunApplication(CWinApp& app, int argc, char** argv);
 
+// What the default help handler shows, owned by `owner`, when the help
+// engine cannot be started.
+void ShowHelpFailure(HWND owner);
+
 #ifndef _WIN32
 // Windows has its own help engine. This one shows the resource module's
 // help in a window modal over
