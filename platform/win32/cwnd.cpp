@@ -5,7 +5,6 @@
 #include "platform/win32/window_registry.h"
 #include "platform/window/cmenu.h"
 
-#include <map>
 #include <vector>
 
 CWnd::CWnd() = default;
@@ -59,27 +58,16 @@ void CWnd::GetClientRect(RECT* rect) const
         ::GetClientRect(m_hWnd, rect);
 }
 
-namespace {
-
-// The system menu's object of each window, standing for the system's menu.
-std::map<HWND, CMenu>& SystemMenus()
-{
-    static std::map<HWND, CMenu> menus;
-    return menus;
-}
-
-} // namespace
-
 CMenu* CWnd::GetSystemMenu(BOOL revert)
 {
     if (!m_hWnd)
         return nullptr;
     HMENU menu = ::GetSystemMenu(m_hWnd, revert);
+    CMenu& object = window_registry::SystemMenu(m_hWnd);
     if (revert) {
-        SystemMenus().erase(m_hWnd);
+        object = CMenu();
         return nullptr;
     }
-    CMenu& object = SystemMenus()[m_hWnd];
     object.m_hMenu = menu;
     return &object;
 }

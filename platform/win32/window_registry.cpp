@@ -12,6 +12,7 @@ namespace {
 struct Entry {
     CWnd* object = nullptr;
     DWORD helpTopic = 0;
+    CMenu systemMenu;
     // Objects this window made for its controls; they die with it.
     std::vector<std::unique_ptr<CWnd>> controls;
 };
@@ -51,6 +52,8 @@ void Detach(HWND window)
         control->m_hWnd = nullptr;
     }
 }
+
+CMenu& SystemMenu(HWND window) { return Windows()[window].systemMenu; }
 
 CWnd* Find(HWND window)
 {

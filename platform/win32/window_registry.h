@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "platform/window/cmenu.h"
+
 class CWnd;
 
 namespace window_registry {
@@ -13,6 +15,9 @@ namespace window_registry {
 // active (a dialog's template id).
 void Attach(HWND window, CWnd* object, DWORD helpTopic = 0);
 DWORD HelpTopic(HWND window);
+// The object that stands for the window's system menu; it goes with the
+// window.
+CMenu& SystemMenu(HWND window);
 // Forgets the window and the controls' objects made for it.
 void Detach(HWND window);
 CWnd* Find(HWND window);
