@@ -5,6 +5,7 @@
 #include "platform/window/win_messages.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 
 #include <functional>
@@ -28,6 +29,8 @@ protected:
 class RadioWidget : public QRadioButton {
 public:
     RadioWidget(const QString& text, bool automatic, QWidget* parent);
+    // The group box whose text labels the button for assistive technology.
+    QPointer<QWidget> group;
 
 protected:
     void nextCheckState() override;

@@ -1,6 +1,7 @@
 #include "platform/qt/dialog_window.h"
 #include "platform/core/exception_guard.h"
 #include "platform/window/cdialog.h"
+#include "platform/qt/control_accessibility.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/dialog_font.h"
 #include "platform/qt/dialog_widget.h"
@@ -58,7 +59,12 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate
     QPoint origin = owner ? owner->window()->geometry().topLeft() : QPoint(0, 0);
     m_widget->move(origin + frame.topLeft());
     m_templateControls = dialogTemplate.controls;
+    InstallControlAccessibility();
     CreateControls(dialogTemplate, font);
+    std::vector<QWidget*> widgets;
+    for (const auto& control : m_controlHandles)
+        widgets.push_back(control->widget);
+    DescribeControls(m_templateControls, widgets);
 }
 
 DialogWindow::~DialogWindow()

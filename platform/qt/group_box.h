@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QList>
+#include <QPointer>
 
 class GroupBoxWidget : public QGroupBox {
 public:
@@ -15,6 +17,10 @@ public:
     // Where the text is drawn, in the widget's coordinates; empty without
     // text.
     QRect TextRect() const;
+
+    // The radio buttons inside the frame, which its text labels for
+    // assistive technology.
+    QList<QPointer<QWidget>> labelled;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,8 +4,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPointer>
-#include <QPushButton>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 void ShowHelpWindow(QWidget* owner, const HelpResource& help)
@@ -15,9 +14,16 @@ void ShowHelpWindow(QWidget* owner, const HelpResource& help)
     window.setWindowTitle(QString::fromUtf8(help.caption));
     auto* layout = new QVBoxLayout(&window);
 
-    auto* text = new QTextBrowser(&window);
+    // A read-only text area, named after the window, which a screen reader
+    // reads line by line with the caret (a text browser would be reported
+    // as a label with no name).
+    auto* text = new QTextEdit(&window);
+    text->setObjectName("HelpText");
+    text->setAccessibleName(window.windowTitle());
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setTabChangesFocus(true);
     text->setMarkdown(QString::fromUtf8(help.markdown));
-    text->setOpenLinks(false);
     layout->addWidget(text);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
@@ -31,7 +37,7 @@ void ShowHelpWindow(QWidget* owner, const HelpResource& help)
     window.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     // Activation is asynchronous: the owner gets its focus back from us.
     QPointer<QWidget> returnTo = owner ? owner->focusWidget() : nullptr;
-    RunUntilFinished(window, [&] { buttons->button(QDialogButtonBox::Close)->setFocus(); });
+    RunUntilFinished(window, [&] { text->setFocus(Qt::OtherFocusReason); });
     if (owner) {
         owner->activateWindow();
         if (returnTo)

@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTextBrowser>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -213,6 +213,9 @@ struct SeenHelp {
     Qt::WindowModality modality = Qt::NonModal;
     bool modalOnTop = false;
     QString text;
+    // The text area: its accessible name, and whether it had the focus.
+    QString name;
+    bool textFocused = false;
 };
 
 bool HasFocusIn(QWidget* window) { return QApplication::focusWidget() && QApplication::focusWidget()->window() == window; }
@@ -227,8 +230,13 @@ SeenHelp PressF1ForHelp()
             seen.owner = w->parentWidget();
             seen.modality = w->windowModality();
             seen.modalOnTop = QApplication::activeModalWidget() == w;
-            seen.text = w->findChild<QTextBrowser*>()->toPlainText();
+            auto* text = w->findChild<QTextEdit*>("HelpText");
+            ASSERT_NE(text, nullptr);
+            seen.text = text->toPlainText();
+            seen.name = text->accessibleName();
+            EXPECT_TRUE(text->isReadOnly());
             EXPECT_TRUE(QTest::qWaitFor([&] { return HasFocusIn(w); }, 2000));
+            seen.textFocused = QApplication::focusWidget() == text;
             QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
         });
     PressKey(Qt::Key_F1);
@@ -245,6 +253,8 @@ TEST(ConversionDialog, F1ShowsTheHelpModalOverTheDialog)
         EXPECT_EQ(help.owner, WidgetOf(dialog));
         EXPECT_EQ(help.modality, Qt::WindowModal);
         EXPECT_TRUE(help.modalOnTop);
+        EXPECT_TRUE(help.textFocused) << "the help opens with the focus on its text";
+        EXPECT_EQ(help.name, "Quintaro Conversion Utility Help");
         for (const char* part : { "Convert BMP file to Glyphboard ICO", "Arrow keys", "Shift+F10", "About Quintaro...", "Escape" })
             EXPECT_TRUE(help.text.contains(part)) << part;
         EXPECT_TRUE(recorder.Messages().empty()) << recorder.Messages().front().text;
