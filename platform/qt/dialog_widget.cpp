@@ -10,8 +10,22 @@
 #include <QLabel>
 #include <QShortcut>
 
+namespace {
+
+// A dialog without owner is the application's own top-level window, which
+// task lists show: typed as a dialog, it would be made transient for Qt's
+// hidden leader window, and some task lists leave such windows out. Owned
+// dialogs stay dialogs, transient for their owner.
+Qt::WindowFlags FlagsFor(const QWidget* owner)
+{
+    return (owner ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
+}
+
+} // namespace
+
 DialogWidget::DialogWidget(DialogWindow* window, HWND handle, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, FlagsFor(parent))
     , m_window(window)
     , m_handle(handle)
 {

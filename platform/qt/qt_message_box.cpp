@@ -1,6 +1,8 @@
 #include "platform/qt/qt_message_box.h"
 #include "platform/qt/modal_loop.h"
 #include "platform/qt/window_handle.h"
+#include "platform/window/cwnd.h"
+#include "platform/window/win_app.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -71,6 +73,14 @@ void KeepAbove(QMessageBox& box, QWidget& window)
         above->setTransientParent(window.windowHandle());
 }
 
+// The main dialog, while it is shown.
+QWidget* MainWindowWidget()
+{
+    CWnd* main = AfxGetMainWnd();
+    QWidget* widget = main ? WidgetFromHandle(main->m_hWnd) : nullptr;
+    return widget && widget->isVisible() ? widget : nullptr;
+}
+
 } // namespace
 
 int QtMessageBoxService::Show(HWND owner, const CString& text, const CString& caption, UINT style)
@@ -81,11 +91,18 @@ int QtMessageBoxService::Show(HWND owner, const CString& text, const CString& ca
     QPointer<QWidget> window = QApplication::activeWindow();
     if (!window)
         window = m_returnTo;
+    // Under a compositor that leaves no window active, the box goes over
+    // the main dialog rather than anywhere.
+    if (!window)
+        window = MainWindowWidget();
     QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
 
     QMessageBox box(IconFor(style), QString::fromLocal8Bit(caption), QString::fromLocal8Bit(text), ButtonsFor(style), ownerWidget);
     box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(ModalityFor(style, ownerWidget));
+    // QMessageBox's own setter turns a window-modal box into a sheet, which
+    // Wayland shows without title bar and close button; QWidget's keeps it
+    // a dialog, modal over its owner alone.
+    static_cast<QWidget&>(box).setWindowModality(ModalityFor(style, ownerWidget));
     if (!ownerWidget && window)
         KeepAbove(box, *window);
     RunUntilFinished(box);

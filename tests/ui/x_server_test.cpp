@@ -1,8 +1,10 @@
 // The dialog on a real X server with a window manager, where keys and
 // clicks go through the server: boxes without owner stay above the dialog
-// that stays usable under them, and the Menu key and Shift+F10 open the
-// system menu once.
+// that stays usable under them, the Menu key and Shift+F10 open the
+// system menu once, and the window types that task lists go by.
+#include "platform/qt/help_window.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/window/resource_module.h"
 #include "tests/ui/layer_test_dialog.h"
 #include "tests/ui/modal_helpers.h"
 
@@ -46,6 +48,29 @@ void ClickAt(QWidget* widget, QPoint position)
 }
 
 void PressKeys(const char* keys) { QProcess::execute("xdotool", { "key", keys }); }
+
+// A property of a window as xprop prints it ("not found" when unset).
+QString WindowProperty(QWidget* window, const char* name)
+{
+    QProcess xprop;
+    xprop.start("xprop", { "-id", QString::number(window->winId()), name });
+    xprop.waitForFinished(5000);
+    return QString::fromLatin1(xprop.readAllStandardOutput()).trimmed();
+}
+
+// The window type a window asks for first (later ones are fall-backs).
+QString WindowType(QWidget* window)
+{
+    QString types = WindowProperty(window, "_NET_WM_WINDOW_TYPE");
+    return types.section('=', 1).section(',', 0, 0).trimmed();
+}
+
+// Whether the window manager was told this window is transient for `owner`.
+bool TransientFor(QWidget* window, QWidget* owner)
+{
+    QString transient = WindowProperty(window, "WM_TRANSIENT_FOR");
+    return transient.endsWith("0x" + QString::number(owner->winId(), 16));
+}
 
 bool IsMenu(QWidget* widget) { return qobject_cast<QMenu*>(widget) != nullptr; }
 
@@ -122,6 +147,63 @@ TEST(Stacking, ABoxWithoutOwnerStaysAboveTheDialogThatStaysUsable)
     ASSERT_GE(dialogPlace, 0);
     ASSERT_GE(boxPlace, 0);
     EXPECT_GT(boxPlace, dialogPlace) << "the dialog buried the box";
+}
+
+// The dialog without owner is an application window of its own, which task
+// lists show, not a dialog transient for Qt's hidden leader window; what it
+// owns (a dialog, a box, the help) is a dialog transient for it.
+TEST(WindowTypes, TheDialogWithoutOwnerIsANormalWindowAndWhatItOwnsIsTransientForIt)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs an X server";
+    LayerResources resources;
+    TestDialog dialog;
+    QtMessageBoxService boxes;
+    QString mainType, mainFirstType, mainTransient;
+    struct Owned {
+        const char* what;
+        QString type;
+        bool transientForDialog = false;
+    };
+    std::vector<Owned> owned;
+    auto look = [&](const char* what, QWidget* w) {
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << what;
+        owned.push_back({ what, WindowType(w), TransientFor(w, WidgetOf(dialog)) });
+    };
+    RunDialog(dialog, [&] {
+        QWidget* window = WidgetOf(dialog);
+        mainType = WindowProperty(window, "_NET_WM_WINDOW_TYPE");
+        mainFirstType = WindowType(window);
+        mainTransient = WindowProperty(window, "WM_TRANSIENT_FOR");
+
+        WhenShown box([](QWidget* w) { return qobject_cast<QMessageBox*>(w) != nullptr; }, [&](QWidget* w) {
+            look("an owned box", w);
+            qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+        });
+        boxes.Show(dialog.m_hWnd, "Owned", "Window types", MB_ICONWARNING | MB_OK);
+
+        WhenShown help([](QWidget* w) { return w->objectName() == "HelpWindow"; }, [&](QWidget* w) {
+            look("the help", w);
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        ShowHelpWindow(window, HelpResource { "Help", "Text" });
+
+        CDialog child(kTestDialogId, &dialog);
+        WhenShown childShown([&](QWidget* w) { return w != window && w->windowTitle() == "Layer test"; }, [&](QWidget* w) {
+            look("an owned dialog", w);
+            child.EndDialog(IDCANCEL);
+        });
+        child.DoModal();
+    });
+
+    EXPECT_EQ(mainFirstType.toStdString(), "_NET_WM_WINDOW_TYPE_NORMAL");
+    EXPECT_FALSE(mainType.contains("_NET_WM_WINDOW_TYPE_DIALOG")) << mainType.toStdString();
+    EXPECT_TRUE(mainTransient.contains("not found")) << mainTransient.toStdString();
+    ASSERT_EQ(owned.size(), 3u);
+    for (const Owned& window : owned) {
+        EXPECT_EQ(window.type.toStdString(), "_NET_WM_WINDOW_TYPE_DIALOG") << window.what;
+        EXPECT_TRUE(window.transientForDialog) << window.what;
+    }
 }
 
 } // namespace
