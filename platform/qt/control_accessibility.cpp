@@ -2,7 +2,6 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/dialog_navigation.h"
 #include "platform/qt/group_box.h"
-#include "platform/qt/radio_group.h"
 #include "platform/window/window_styles.h"
 
 #include <QAccessibleWidget>
@@ -11,6 +10,22 @@
 namespace {
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
+
+// A control's text as it is read out: without the mnemonic marks, "&&"
+// standing for one '&'.
+QString TextWithoutMnemonic(const QString& text)
+{
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 >= text.size())
+                break;
+            ++i;
+        }
+        plain += text[i];
+    }
+    return plain;
+}
 
 // Qt reports a checkable button that is not auto-exclusive as a check box;
 // the layer's radio buttons are not auto-exclusive because the layer keeps
@@ -175,18 +190,4 @@ void DescribeControls(const std::vector<ControlTemplate>& controls, const std::v
         if (control.controlClass == ControlClass::Button && (control.style & BS_TYPEMASK) == BS_GROUPBOX)
             LabelByGroupBox(controls, widgets, i);
     }
-}
-
-QString TextWithoutMnemonic(const QString& text)
-{
-    QString plain;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            if (i + 1 >= text.size())
-                break;
-            ++i;
-        }
-        plain += text[i];
-    }
-    return plain;
 }

@@ -8,8 +8,6 @@
 
 #include "platform/window/dialog_template.h"
 
-#include <QString>
-
 #include <vector>
 
 class QWidget;
@@ -22,7 +20,3 @@ void InstallControlAccessibility();
 // Names and relations for a dialog's controls; `widgets[i]` stands for
 // `controls[i]`.
 void DescribeControls(const std::vector<ControlTemplate>& controls, const std::vector<QWidget*>& widgets);
-
-// A control's text as it is read out: without the mnemonic marks, "&&"
-// standing for one '&'.
-QString TextWithoutMnemonic(const QString& text);
