@@ -53,7 +53,12 @@ OpenResult OpenExclusive(const char* name, bool write, bool create)
         return Refused(fd, CauseOf(errno), errno);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
         return Refused(fd, CFileException::sharingViolation, errno);
-    if (create && ::ftruncate(fd, 0) != 0)
+    // Only a file that holds bytes is cut: cutting an empty one changes
+    // nothing, yet on ext4 a file cut to length 0 has its new bytes flushed
+    // to the disk in full when it is closed. The length is the one seen
+    // through this descriptor before the lock; an opener that honours the
+    // lock cannot have changed it since.
+    if (create && info.st_size > 0 && ::ftruncate(fd, 0) != 0)
         return Refused(fd, CauseOf(errno), errno);
     return { fd, CFileException::none, 0, create ? 0 : static_cast<std::uint64_t>(info.st_size) };
 }

@@ -40,7 +40,11 @@ OpenResult OpenExclusive(const char* name, bool write, bool create)
     DWORD access = GENERIC_READ | (write ? GENERIC_WRITE : 0);
     // Share mode 0: every other open of the file fails while we hold it.
     // CREATE_ALWAYS cuts the file only once the open has succeeded, so a
-    // file that someone else holds is never cut.
+    // file that someone else holds is never cut; a file it creates is not
+    // cut at all. An existing file is replaced as the system replaces one
+    // (its attributes too, and a hidden one is refused), whether or not it
+    // holds bytes: opening it without the cut and cutting it ourselves would
+    // change what a replaced file ends as.
     DWORD disposition = create ? CREATE_ALWAYS : OPEN_EXISTING;
     HANDLE file = ::CreateFileA(name, access, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {

@@ -108,3 +108,28 @@ TEST_F(FileTest, OtherProgramsAreRefusedWhileWeHoldTheFile)
 }
 
 } // namespace
+
+namespace {
+
+// A cut changes the file's modification time even when nothing is cut; an
+// empty file is left alone (on ext4 a cut file is flushed in full when it is
+// closed), a file that holds bytes is cut as before.
+TEST_F(FileTest, CreateCutsOnlyAFileThatHoldsBytes)
+{
+    const timespec longAgo[2] = { { 1000000000, 0 }, { 1000000000, 0 } };
+    for (const char* content : { "", "old content" }) {
+        SCOPED_TRACE(std::string("content \"") + content + "\"");
+        std::string path = Make("out.bin", content);
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), longAgo, 0), 0);
+        CFile file;
+        ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeReadWrite));
+        EXPECT_EQ(file.GetLength(), 0u);
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_size, 0);
+        EXPECT_EQ(info.st_mtim.tv_sec == longAgo[1].tv_sec, *content == '\0');
+        file.Close();
+    }
+}
+
+} // namespace
