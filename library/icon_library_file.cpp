@@ -1,6 +1,5 @@
 #include "library/icon_library_file.h"
 
-#include "platform/core/memory.h"
 
 CIconLibraryFile::CIconLibraryFile() = default;
 
@@ -16,12 +15,13 @@ void CIconLibraryFile::ReleaseRecords()
     std::size_t count = std::max(m_iconBitmaps.size(), m_iconHeaders.size());
     for (std::size_t k = 0; k < count; ++k) {
         if (k < m_iconBitmaps.size())
-            HeapRelease(m_iconBitmaps[k]);
+            m_records.Release(m_iconBitmaps[k]);
         if (k < m_iconHeaders.size()) {
-            GlobalReleaseLocked(m_iconHeaders[k]->grid);
-            GlobalReleaseLocked(m_iconHeaders[k]);
+            m_records.Release(m_iconHeaders[k]->grid);
+            m_records.Release(m_iconHeaders[k]);
         }
     }
     m_iconBitmaps.clear();
     m_iconHeaders.clear();
+    m_records.ReleaseAll();
 }

@@ -6,6 +6,7 @@
 #include "library/records.h"
 #include "platform/core/cstring.h"
 #include "platform/core/file.h"
+#include "platform/core/record_arena.h"
 
 #include <vector>
 
@@ -60,7 +61,8 @@ public:
     int BuildIcoFile(const CString& outputName, const CString& stripName, const ConversionOptions& options, ConversionOutcome& outcome);
 
     // Releases every loaded record, for each index the IconBitmap, then the
-    // icon's IconGrid, then its IconHeader, and empties both lists.
+    // icon's IconGrid, then its IconHeader, and empties both lists; then
+    // gives the load's memory back.
     void ReleaseRecords();
 
     SilentRefusal LastSilentRefusal() const { return m_silentRefusal; }
@@ -84,6 +86,9 @@ private:
     int RefuseBitmap(SilentRefusal why);
 
     SilentRefusal m_silentRefusal = SilentRefusal::None;
+    // Where every record of the load comes from: each is a block of its own,
+    // released on its own, and the memory goes back as one (ReleaseRecords).
+    RecordArena m_records;
     // What the records read so far hold; a chain may read one record many
     // times, and this keeps the total in proportion to the file.
     std::uint64_t m_bytesLoaded = 0;

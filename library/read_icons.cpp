@@ -3,7 +3,6 @@
 #include "library/icon_library_file.h"
 #include "library/messages.h"
 
-#include "platform/core/memory.h"
 #include "platform/core/message_box.h"
 
 #include <climits>
@@ -105,6 +104,8 @@ int CIconLibraryFile::ReadIcons()
     if (m_header.wVersion != kLibraryVersion)
         return Refuse(FormatWithName(kWrongVersion, GetFilePath()).c_str());
 
+    // The records together hold about what the file holds.
+    m_records.Expect(GetLength());
     DWORD offset = m_header.dwFirstIconOffset;
     for (int i = 0; i < m_header.nIcons; ++i) {
         if (!ReadIconHeaderAt(offset))
@@ -120,9 +121,10 @@ int CIconLibraryFile::ReadIconHeaderAt(DWORD offset)
 {
     // Owned here until it is in the list, so that a read that raises
     // releases it too.
-    LockedGlobal<IconHeaderRecord> owned(ReserveLoad(sizeof(IconHeaderRecord))
-            ? static_cast<IconHeaderRecord*>(GlobalAllocLocked(sizeof(IconHeaderRecord)))
-            : nullptr);
+    ArenaBlock<IconHeaderRecord> owned(ReserveLoad(sizeof(IconHeaderRecord))
+            ? static_cast<IconHeaderRecord*>(m_records.Allocate(sizeof(IconHeaderRecord)))
+            : nullptr,
+        ArenaBlockDeleter(&m_records));
     if (!owned)
         return Refuse(kNoMemory);
     owned->grid = nullptr;
@@ -163,7 +165,7 @@ int CIconLibraryFile::ReadIconGrid(IconHeaderRecord& record)
     if (!BlockFitsInFile(offset, static_cast<std::uint64_t>(size)))
         return Refuse(kGridShort);
 
-    void* grid = ReserveLoad(static_cast<std::uint64_t>(size)) ? GlobalAllocLocked(static_cast<SIZE_T>(size)) : nullptr;
+    void* grid = ReserveLoad(static_cast<std::uint64_t>(size)) ? m_records.Allocate(static_cast<SIZE_T>(size)) : nullptr;
     if (grid == nullptr)
         return Refuse(kNoMemory);
     record.grid = grid;
@@ -196,7 +198,8 @@ int CIconLibraryFile::ReadIconBitmap()
     if (!ReserveLoad(blockBytes))
         return RefuseBitmap(SilentRefusal::LoadAllowanceReached);
 
-    HeapBlock block(static_cast<unsigned char*>(HeapAllocate(static_cast<SIZE_T>(blockBytes))));
+    ArenaBlock<unsigned char> block(static_cast<unsigned char*>(m_records.Allocate(static_cast<SIZE_T>(blockBytes))),
+        ArenaBlockDeleter(&m_records));
     if (!block)
         return RefuseBitmap(SilentRefusal::BitmapMemoryRefused);
     std::memcpy(block.get(), &fileHeader, sizeof(fileHeader));
@@ -212,6 +215,6 @@ void CIconLibraryFile::DropLastIconHeader()
 {
     IconHeaderRecord* record = m_iconHeaders.back();
     m_iconHeaders.pop_back();
-    GlobalReleaseLocked(record->grid);
-    GlobalReleaseLocked(record);
+    m_records.Release(record->grid);
+    m_records.Release(record);
 }

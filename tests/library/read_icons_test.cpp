@@ -234,7 +234,7 @@ TEST_F(ReadIconsTest, GridIsLoadedOnlyWithBothDimensionsAndAnOffset)
             EXPECT_EQ(record->stored.nGridHeight, 0);
         } else {
             ASSERT_NE(record->grid, nullptr);
-            EXPECT_EQ(GlobalSize(GlobalHandle(record->grid)), c.loadedBytes);
+            EXPECT_EQ(RecordArena::BlockSize(record->grid), c.loadedBytes);
             EXPECT_EQ(std::memcmp(record->grid, image.bytes.data() + image.icons[0].gridOffset, c.loadedBytes), 0);
         }
     }
