@@ -77,8 +77,11 @@ std::uint64_t CountChanged(const unsigned char* before, const unsigned char* aft
 void TakeByIndex(const StripPicture& picture, std::vector<IconImage>& icons, StripReading& reading)
 {
     ForEachIconRow(icons, [&](std::size_t i, const IconImage& icon, std::uint64_t storedRow, unsigned char* row) {
-        reading.changedPixels[i] += CountChanged(row, picture.Row(storedRow), icon.rowLength);
-        std::memcpy(row, picture.Row(storedRow), icon.rowLength);
+        std::uint64_t changed = CountChanged(row, picture.Row(storedRow), icon.rowLength);
+        // A row that came back as it went is already in place.
+        if (changed > 0)
+            std::memcpy(row, picture.Row(storedRow), icon.rowLength);
+        reading.changedPixels[i] += changed;
     });
 }
 
@@ -161,8 +164,10 @@ StripRefusal TakeByColour(const StripPicture& picture, std::vector<IconImage>& i
                 missing.Add(column, y);
                 continue;
             }
-            reading.changedPixels[i] += index != row[column];
-            row[column] = index;
+            if (index != row[column]) {
+                ++reading.changedPixels[i];
+                row[column] = index;
+            }
         }
     });
     if (translucent.count > 0)
