@@ -78,3 +78,25 @@ TEST(RecordArenaTest, RequestsBeyondAnyRecordAreRefusedWithoutMapping)
 }
 
 } // namespace
+
+#if defined(__SANITIZE_ADDRESS__)
+namespace {
+
+// The arena must not hide from the sanitizer build what a block of the heap
+// would show: a read just past a block, or of a block after its release.
+TEST(RecordArenaDeathTest, SanitizerFindsReadsBeyondABlockAndAfterItsRelease)
+{
+    RecordArena arena;
+    auto* first = static_cast<volatile unsigned char*>(arena.Allocate(92));
+    auto* second = static_cast<volatile unsigned char*>(arena.Allocate(92));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first[91] = 1;
+    EXPECT_DEATH(first[92] = 1, "use-after-poison");
+    arena.Release(const_cast<unsigned char*>(second));
+    EXPECT_DEATH((void)second[0], "use-after-poison");
+    arena.Release(const_cast<unsigned char*>(first));
+}
+
+} // namespace
+#endif
