@@ -34,20 +34,62 @@ bool HasTransparentEntry(spng_ctx* context)
     return false;
 }
 
-// Unpacks rows of 1, 2, 4 or 8 bits a pixel, top row first, into the
-// picture, whose row 0 is the bottom.
-void UnpackIndices(const unsigned char* rows, std::size_t rowBytes, unsigned bits, StripPicture& picture)
+// Where the pixels of one stored scanline go: an interlaced picture is
+// stored in seven passes, each a sparser grid of the picture (Adam7); a
+// plain one in one pass of whole rows.
+struct PassGrid {
+    std::uint32_t firstColumn;
+    std::uint32_t columnStep;
+};
+
+PassGrid GridOf(const spng_ihdr& header, int pass)
 {
-    const unsigned perByte = 8 / bits;
-    const unsigned mask = (1u << bits) - 1;
-    for (std::uint64_t y = 0; y < picture.height; ++y) {
-        const unsigned char* source = rows + y * rowBytes;
-        unsigned char* row = picture.pixels.get() + (picture.height - 1 - y) * picture.stride;
-        for (std::uint64_t x = 0; x < picture.width; ++x) {
-            unsigned shift = 8 - bits * (unsigned(x % perByte) + 1);
-            row[x] = static_cast<unsigned char>((source[x / perByte] >> shift) & mask);
-        }
+    static constexpr PassGrid kAdam7[7] = { { 0, 8 }, { 4, 8 }, { 0, 4 }, { 2, 4 }, { 0, 2 }, { 1, 2 }, { 0, 1 } };
+    if (header.interlace_method == SPNG_INTERLACE_NONE || pass < 0 || pass > 6)
+        return { 0, 1 };
+    return kAdam7[pass];
+}
+
+// Inflates the picture one stored scanline at a time in `format` and hands
+// each to `place` with the row it belongs to (from the top) and where its
+// pixels go in that row. libspng's own deinterlacing of packed samples ORs
+// them into its output, which must then have been cleared; placing every
+// pixel here instead writes each exactly once, and the count of pixels
+// placed proves that every pixel of the picture was.
+template<typename Place>
+StripRefusal DecodeScanlines(spng_ctx* context, const spng_ihdr& header, spng_format format, int flags, Place place)
+{
+    std::size_t imageBytes = 0;
+    if (int error = spng_decoded_image_size(context, format, &imageBytes))
+        return Failure(error);
+    // The widest scanline of any pass is a whole row.
+    const std::size_t rowBytes = imageBytes / header.height;
+    std::unique_ptr<unsigned char[]> scanline(new unsigned char[rowBytes]());
+    if (int error = spng_decode_image(context, nullptr, 0, format, flags | SPNG_DECODE_PROGRESSIVE))
+        return Failure(error);
+    std::uint64_t placed = 0;
+    for (;;) {
+        spng_row_info info {};
+        int error = spng_get_row_info(context, &info);
+        if (error == SPNG_EOI)
+            break;
+        if (error)
+            return Failure(error);
+        error = spng_decode_scanline(context, scanline.get(), rowBytes);
+        if (error && error != SPNG_EOI)
+            return Failure(error);
+        const PassGrid grid = GridOf(header, info.pass);
+        if (info.row_num >= header.height || grid.firstColumn >= header.width)
+            return RefuseDamaged("its rows do not cover the picture");
+        const std::uint32_t count = (header.width - grid.firstColumn + grid.columnStep - 1) / grid.columnStep;
+        place(scanline.get(), std::uint64_t(info.row_num), grid, count);
+        placed += count;
+        if (error == SPNG_EOI)
+            break;
     }
+    if (placed != std::uint64_t(header.width) * header.height)
+        return RefuseDamaged("its rows do not cover the picture");
+    return {};
 }
 
 StripRefusal DecodeIndexed(spng_ctx* context, const spng_ihdr& header, StripPicture& picture)
@@ -58,39 +100,37 @@ StripRefusal DecodeIndexed(spng_ctx* context, const spng_ihdr& header, StripPict
     picture.table.resize(plte.n_entries);
     for (std::uint32_t i = 0; i < plte.n_entries; ++i)
         picture.table[i] = { plte.entries[i].red, plte.entries[i].green, plte.entries[i].blue };
-    std::size_t bytes = 0;
-    if (int error = spng_decoded_image_size(context, SPNG_FMT_PNG, &bytes))
-        return Failure(error);
-    std::unique_ptr<unsigned char[]> rows(new unsigned char[bytes]);
-    if (int error = spng_decode_image(context, rows.get(), bytes, SPNG_FMT_PNG, 0))
-        return Failure(error);
-    UnpackIndices(rows.get(), bytes / header.height, header.bit_depth, picture);
-    return {};
+    // Samples of 1, 2, 4 or 8 bits, packed from the high bits of each byte;
+    // the picture's row 0 is the bottom.
+    const unsigned bits = header.bit_depth;
+    const unsigned perByte = 8 / bits;
+    const unsigned mask = (1u << bits) - 1;
+    return DecodeScanlines(context, header, SPNG_FMT_PNG, 0,
+        [&](const unsigned char* source, std::uint64_t y, PassGrid grid, std::uint32_t count) {
+            unsigned char* row = picture.pixels.get() + (picture.height - 1 - y) * picture.stride;
+            for (std::uint32_t k = 0; k < count; ++k) {
+                unsigned shift = 8 - bits * (k % perByte + 1);
+                row[grid.firstColumn + std::uint64_t(k) * grid.columnStep] = static_cast<unsigned char>((source[k / perByte] >> shift) & mask);
+            }
+        });
 }
 
-StripRefusal DecodeColours(spng_ctx* context, StripPicture& picture)
+StripRefusal DecodeColours(spng_ctx* context, const spng_ihdr& header, StripPicture& picture)
 {
-    std::size_t bytes = 0;
-    if (int error = spng_decoded_image_size(context, SPNG_FMT_RGBA8, &bytes))
-        return Failure(error);
-    if (bytes != picture.stride * picture.height)
-        return RefuseDamaged("its size does not add up");
-    std::unique_ptr<unsigned char[]> rows(new unsigned char[bytes]);
-    if (int error = spng_decode_image(context, rows.get(), bytes, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
-        return Failure(error);
     // Red, green, blue, alpha from the top, into blue, green, red, alpha
     // from the bottom.
-    for (std::uint64_t y = 0; y < picture.height; ++y) {
-        const unsigned char* source = rows.get() + y * picture.stride;
-        unsigned char* row = picture.pixels.get() + (picture.height - 1 - y) * picture.stride;
-        for (std::uint64_t x = 0; x < picture.width; ++x) {
-            row[4 * x] = source[4 * x + 2];
-            row[4 * x + 1] = source[4 * x + 1];
-            row[4 * x + 2] = source[4 * x];
-            row[4 * x + 3] = source[4 * x + 3];
-        }
-    }
-    return {};
+    return DecodeScanlines(context, header, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS,
+        [&](const unsigned char* source, std::uint64_t y, PassGrid grid, std::uint32_t count) {
+            unsigned char* row = picture.pixels.get() + (picture.height - 1 - y) * picture.stride;
+            for (std::uint32_t k = 0; k < count; ++k) {
+                const unsigned char* from = source + 4 * std::uint64_t(k);
+                unsigned char* to = row + 4 * (grid.firstColumn + std::uint64_t(k) * grid.columnStep);
+                to[0] = from[2];
+                to[1] = from[1];
+                to[2] = from[0];
+                to[3] = from[3];
+            }
+        });
 }
 
 } // namespace
@@ -112,7 +152,7 @@ StripRefusal DecodePng(std::span<const unsigned char> file, const StripLayout& n
         return refusal;
     picture.form = std::string("PNG, ") + (indexed ? "palette" : "colours") + ", " + std::to_string(header.bit_depth) + " bits"
         + (header.interlace_method != 0 ? ", interlaced" : "");
-    StripRefusal refusal = indexed ? DecodeIndexed(context.get(), header, picture) : DecodeColours(context.get(), picture);
+    StripRefusal refusal = indexed ? DecodeIndexed(context.get(), header, picture) : DecodeColours(context.get(), header, picture);
     if (!refusal && indexed) {
         // An index beyond the palette has no colour: a damaged picture.
         for (std::uint64_t y = 0; y < picture.height; ++y)
