@@ -7,7 +7,7 @@
 #include "platform/core/fault_injection.h"
 #include "platform/core/memory.h"
 #ifndef _WIN32
-#include "tests/convert/shell_tools.h"
+#include "tests/convert/pillow_reading.h"
 #endif
 #include "tests/support/bmp_builder.h"
 #include "tests/support/temp_dir.h"
@@ -319,25 +319,19 @@ protected:
     // Pillow's reading of each file it reads, as .rgba files in the folder.
     void AskPillow(const std::vector<fs::path>& files)
     {
-        std::string python = PythonWithPillow();
-        ASSERT_FALSE(python.empty()) << kPillowMissing;
-        std::string command = python + " " + Quoted((fs::path(__FILE__).parent_path() / "pillow_rgba.py").string()) + " " + Quoted(dir.Path().string());
-        for (const fs::path& file : files)
-            command += " " + Quoted(file.string());
-        std::string printed;
-        ASSERT_EQ(RunShell(command, printed), 0) << printed;
+        std::string failure = ::AskPillow(files, dir.Path());
+        ASSERT_TRUE(failure.empty()) << failure;
     }
 
     // False when Pillow did not read the file.
     bool PillowPixels(const fs::path& file, std::uint32_t& width, std::uint32_t& height, Bytes& rgba)
     {
-        fs::path decoded = fs::path(dir.Path()) / (file.filename().string() + ".rgba");
-        if (!fs::exists(decoded))
+        PillowPicture pillow;
+        if (!::PillowPixels(dir.Path(), file, pillow))
             return false;
-        Bytes bytes = ReadFileBytes(decoded.string());
-        std::memcpy(&width, bytes.data(), 4);
-        std::memcpy(&height, bytes.data() + 4, 4);
-        rgba.assign(bytes.begin() + 8, bytes.end());
+        width = pillow.width;
+        height = pillow.height;
+        rgba = std::move(pillow.rgba);
         return true;
     }
 
@@ -388,6 +382,30 @@ TEST_F(BmpSuiteTest, ReadsEveryGoodFileAsPillowDoes)
     }
     // Pillow reads all but rgb32bf.bmp.
     EXPECT_GE(compared, int(files.size()) - 1);
+}
+
+// Run-length pictures read as the same picture stored uncompressed, index
+// for index and colour for colour: a second look at RLE that needs no
+// other decoder (Pillow 9.4 misreads RLE4).
+TEST_F(BmpSuiteTest, RunLengthPicturesReadAsTheirUncompressedTwins)
+{
+    const std::pair<const char*, const char*> twins[] = { { "g/pal8rle.bmp", "g/pal8.bmp" }, { "g/pal4rle.bmp", "g/pal4.bmp" } };
+    for (const auto& [compressedName, plainName] : twins) {
+        SCOPED_TRACE(compressedName);
+        Bytes compressedBytes, plainBytes;
+        StripPicture compressed, plain;
+        StripRefusal refusal = DecodeFile(BmpSuite() / compressedName, compressedBytes, compressed);
+        ASSERT_FALSE(refusal) << StripRefusalText(refusal);
+        refusal = DecodeFile(BmpSuite() / plainName, plainBytes, plain);
+        ASSERT_FALSE(refusal) << StripRefusalText(refusal);
+        ASSERT_EQ(compressed.width, plain.width);
+        ASSERT_EQ(compressed.height, plain.height);
+        ASSERT_TRUE(compressed.indexed && plain.indexed);
+        EXPECT_EQ(compressed.table, plain.table);
+        for (std::uint64_t row = 0; row < plain.height; ++row)
+            EXPECT_TRUE(std::equal(plain.Row(row), plain.Row(row) + plain.width, compressed.Row(row))) << "stored row " << row;
+        EXPECT_TRUE(RgbaOf(compressed) == RgbaOf(plain));
+    }
 }
 
 TEST_F(BmpSuiteTest, ReadsQuestionableFilesAtPillowsSizeOrRefusesThem)
