@@ -1,9 +1,15 @@
 #include "fuzz/strip_reader_run.h"
 
 #include "convert/any_strip_decoder.h"
+#include "convert/png_codec.h"
+#ifndef QUINTARO_NO_PNG
+#include "fuzz/png_second_look.h"
+#endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -27,6 +33,25 @@ void CheckPicture(const conversion::StripPicture& picture, const conversion::Str
                 Broken("an index beyond the table");
 }
 
+// Every PNG read is decoded a second time by libspng on its own: both must
+// give the same colours.
+void CheckSecondLook(std::span<const std::uint8_t> input, const conversion::StripPicture& picture)
+{
+#ifndef QUINTARO_NO_PNG
+    using conversion::kPngSignature;
+    if (input.size() < sizeof(kPngSignature) || !std::equal(std::begin(kPngSignature), std::end(kPngSignature), input.begin()))
+        return;
+    std::string difference = CompareWithLibspng(input, picture);
+    if (!difference.empty()) {
+        std::fprintf(stderr, "%s\n", difference.c_str());
+        Broken("a PNG read otherwise than libspng reads it");
+    }
+#else
+    (void)input;
+    (void)picture;
+#endif
+}
+
 } // namespace
 
 StripReadReport ReadStripInput(std::span<const std::uint8_t> input)
@@ -38,6 +63,7 @@ StripReadReport ReadStripInput(std::span<const std::uint8_t> input)
     if (conversion::DecodeAnyStrip(input, needed, picture))
         return report;
     CheckPicture(picture, needed);
+    CheckSecondLook(input, picture);
     report.read = true;
     report.width = picture.width;
     report.height = picture.height;

@@ -14,5 +14,6 @@ struct StripReadReport {
 
 // Decodes the input and checks what a decoded picture promises: its size
 // within the proportion bound and, when indexed, every index inside its
-// table. A broken promise aborts.
+// table; and a PNG decoded a second time by libspng alone gives the same
+// colours. A broken promise aborts.
 StripReadReport ReadStripInput(std::span<const std::uint8_t> input);

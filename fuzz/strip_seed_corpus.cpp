@@ -2,6 +2,12 @@
 
 #include "convert/png_codec.h"
 #include "tests/support/bmp_builder.h"
+#ifndef QUINTARO_NO_PNG
+#include "tests/support/png_builder.h"
+#endif
+
+#include <algorithm>
+#include <string>
 
 using namespace bmp_builder;
 
@@ -47,5 +53,14 @@ std::vector<StripSeed> MakeStripSeedCorpus()
     // A build without PNG (Windows) has no writer for this seed.
     if (conversion::kPngAvailable)
         seeds.push_back({ "palette.png", PngSeed() });
+#ifndef QUINTARO_NO_PNG
+    // Every kind of PNG, 9 x 9: each pass of an interlaced one holds pixels.
+    for (const png_builder::PngKind& kind : png_builder::AllKinds()) {
+        std::string name = png_builder::NameOf(kind);
+        std::erase(name, ',');
+        std::replace(name.begin(), name.end(), ' ', '-');
+        seeds.push_back({ name + ".png", png_builder::MakePng(kind, 9, 9) });
+    }
+#endif
     return seeds;
 }
