@@ -182,6 +182,15 @@ TEST_P(PngKindTest, ReadsEveryPixelAsPillowAndTakesItIntoALibrary)
     }
 }
 
+// Leaves freed blocks of every size up to `upTo` bytes full of `pattern`,
+// where the reader's next buffers come from.
+void LitterTheHeap(std::size_t upTo, std::uint8_t pattern)
+{
+    std::vector<std::vector<std::uint8_t>> litter;
+    for (std::size_t size = 8; size <= upTo; size += 8)
+        litter.emplace_back(size, pattern);
+}
+
 // The same file read again gives the same picture: nothing depends on what
 // memory held before.
 TEST_P(PngKindTest, ReadsTheSameOnEveryRun)
@@ -191,8 +200,7 @@ TEST_P(PngKindTest, ReadsTheSameOnEveryRun)
     ASSERT_FALSE(DecodeAnyStrip(file, LayoutOf(0, 0, 0), first));
     const std::size_t bytes = static_cast<std::size_t>(first.stride * first.height);
     for (int run = 0; run < 3; ++run) {
-        // Leave garbage where the next picture's pixels will be allocated.
-        { std::vector<std::uint8_t> litter(bytes, std::uint8_t(0xA5 + run)); }
+        LitterTheHeap(bytes, std::uint8_t(0xA5 + run));
         StripPicture again;
         ASSERT_FALSE(DecodeAnyStrip(file, LayoutOf(0, 0, 0), again));
         ASSERT_EQ(again.stride * again.height, first.stride * first.height);
