@@ -1,9 +1,12 @@
 // Icon library to strip bitmap: the loaded icons' rows stacked into one
-// 8-bit BMP, composed in memory and written with one write.
+// 8-bit BMP (or, for the command line, a picture of each icon in its own
+// colours), composed in memory and written with one write.
 #include "convert/conversion_options.h"
 #include "convert/conversion_outcome.h"
 #include "convert/loaded_icons.h"
 #include "convert/overwrite_question.h"
+#include "convert/own_colour_table.h"
+#include "convert/own_colours_strip.h"
 #include "convert/strip_layout.h"
 #include "library/icon_library_file.h"
 #include "library/messages.h"
@@ -13,6 +16,9 @@
 
 #include <cstring>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 using namespace conversion;
 
@@ -59,19 +65,74 @@ void CopyRows(const std::vector<IconImage>& icons, const StripLayout& layout, un
     }
 }
 
-// Writes the composed strip, in the form the options ask for.
-bool WriteStrip(CFile& output, std::span<const unsigned char> strip, const StripLayout& layout, const ConversionOptions& options)
-{
-    if (!options.encodeStrip) {
-        output.Write(strip.data(), static_cast<UINT>(strip.size()));
-        return true;
-    }
+// A strip composed in memory, as the BMP it was composed as or in the form
+// an encoder made of it.
+struct ComposedStrip {
+    HeapBlock bmp;
+    std::uint64_t bmpBytes = 0;
+    bool encoded = false;
     std::vector<unsigned char> file;
-    if (!options.encodeStrip(strip, layout, file)) {
+
+    std::span<const unsigned char> File() const
+    {
+        return encoded ? std::span<const unsigned char>(file) : std::span<const unsigned char>(bmp.get(), bmpBytes);
+    }
+};
+
+// The ordinary strip: the icons' indices in the first icon's colours.
+void ComposeIndexedStrip(const std::vector<IconImage>& icons, const StripLayout& layout, ComposedStrip& composed)
+{
+    composed.bmpBytes = layout.fileBytes;
+    composed.bmp.reset(static_cast<unsigned char*>(HeapAllocateOrThrow(static_cast<SIZE_T>(layout.fileBytes))));
+    ComposeHeaders(icons.front(), layout, composed.bmp.get());
+    CopyRows(icons, layout, composed.bmp.get());
+}
+
+bool ComposeAsPng(const std::vector<IconImage>& icons, const StripLayout& layout, const ConversionOptions& options,
+    ComposedStrip& composed)
+{
+    ComposeIndexedStrip(icons, layout, composed);
+    composed.encoded = options.encodeStrip({ composed.bmp.get(), composed.bmpBytes }, layout, composed.file);
+    if (!composed.encoded) {
         ShowWarning("The first icon's colour table cannot be the palette of a PNG picture.  Unable to convert.");
         return false;
     }
-    output.Write(file.data(), static_cast<UINT>(file.size()));
+    composed.bmp.reset();
+    return true;
+}
+
+// Pixels whose index lies beyond their icon's table are shown in a colour
+// of the strip's choosing: the user learns which.
+void NoteIndicesBeyondTables(const std::vector<IconImage>& icons)
+{
+    IndicesBeyondTables beyond = FindIndicesBeyondTables(icons);
+    if (beyond.pixels == 0)
+        return;
+    ShowMessage("Note: " + std::to_string(beyond.pixels) + " pixels, the first of them in icon " + std::to_string(beyond.firstIcon + 1)
+            + ", have a colour index beyond their icon's colour table; the strip shows them in magenta (red 255, green 0, blue 255), "
+              "and converting back keeps their indices while they keep that colour.",
+        kUtilityCaption, MB_OK | MB_ICONINFORMATION);
+}
+
+bool ComposeOwnColours(const std::vector<IconImage>& icons, const StripLayout& layout, const ConversionOptions& options,
+    ComposedStrip& composed)
+{
+    ColourStripLayout colours {};
+    if (!MeasureColourStrip(layout, colours)) {
+        ShowWarning("The icons of this library are too large for one strip bitmap of their own colours.  Unable to convert.");
+        return false;
+    }
+    composed.bmpBytes = colours.fileBytes;
+    composed.bmp.reset(static_cast<unsigned char*>(HeapAllocateOrThrow(static_cast<SIZE_T>(colours.fileBytes))));
+    ComposeOwnColoursStrip(icons, colours, composed.bmp.get());
+    if (!options.encodeColourStrip)
+        return true;
+    composed.encoded = options.encodeColourStrip({ composed.bmp.get(), composed.bmpBytes }, colours, composed.file);
+    if (!composed.encoded) {
+        ShowWarning("The strip of own colours cannot be written as a PNG picture.  Unable to convert.");
+        return false;
+    }
+    composed.bmp.reset();
     return true;
 }
 
@@ -104,6 +165,16 @@ int CIconLibraryFile::BuildBmpFile(const char* outputName, const ConversionOptio
         return 0;
     }
 
+    // A strip in another form than the plain BMP is composed and encoded
+    // before the output is asked about, created or cut: encoding can refuse.
+    // The plain BMP is composed once the output is open, as the dialog does.
+    ComposedStrip composed;
+    const bool composedFirst = options.ownColours || options.encodeStrip;
+    if (options.ownColours && !ComposeOwnColours(icons, layout, options, composed))
+        return 0;
+    if (!options.ownColours && options.encodeStrip && !ComposeAsPng(icons, layout, options, composed))
+        return 0;
+
     if (!MayWriteOutput(outputName)) {
         outcome = ConversionOutcome::Declined;
         return 1;
@@ -113,17 +184,15 @@ int CIconLibraryFile::BuildBmpFile(const char* outputName, const ConversionOptio
         ShowWarning("Error opening Output File");
         return 0;
     }
-
-    auto bytes = static_cast<SIZE_T>(layout.fileBytes);
-    HeapBlock strip(static_cast<unsigned char*>(HeapAllocateOrThrow(bytes)));
-    ComposeHeaders(icons.front(), layout, strip.get());
-    CopyRows(icons, layout, strip.get());
-
-    if (!WriteStrip(output, { strip.get(), bytes }, layout, options))
-        return 0;
+    if (!composedFirst)
+        ComposeIndexedStrip(icons, layout, composed);
+    std::span<const unsigned char> file = composed.File();
+    output.Write(file.data(), static_cast<UINT>(file.size()));
     output.Close();
-    strip.reset();
+    composed = {};
 
+    if (options.ownColours)
+        NoteIndicesBeyondTables(icons);
     ShowMessage("Conversion complete.", kUtilityCaption, MB_OK);
     ReleaseRecords();
     outcome = ConversionOutcome::Written;

@@ -127,7 +127,7 @@ int CIconLibraryFile::BuildIcoFile(const CString& outputName, const CString& str
         return 0;
 
     StripTaken taken;
-    if (StripRefusal refusal = TakeStrip(strip, icons, options.decodeStrip, taken)) {
+    if (StripRefusal refusal = TakeStrip(strip, icons, options.decodeStrip, taken, options.ownColours)) {
         ShowWarning(StripRefusalText(refusal));
         return 0;
     }

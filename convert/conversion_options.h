@@ -1,8 +1,10 @@
 // The choices the command line makes beyond the dialog's: the strip read
 // back in any form a paint program saves, the strip written as a PNG
-// picture. The dialog leaves both unset and keeps the one BMP form.
+// picture, each icon shown in its own colours. The dialog leaves all unset
+// and keeps the one BMP form of the first icon's colours.
 #pragma once
 
+#include "convert/colour_strip_layout.h"
 #include "convert/strip_layout.h"
 #include "convert/strip_picture.h"
 #include "convert/strip_refusal.h"
@@ -20,6 +22,10 @@ using StripDecoder = StripRefusal (*)(std::span<const unsigned char> file, const
 // Writes the strip composed as the BMP `strip` (its layout `layout`) in
 // another form; false when it cannot.
 using StripEncoder = bool (*)(std::span<const unsigned char> strip, const StripLayout& layout, std::vector<unsigned char>& file);
+// Writes the strip of colours composed as the 24-bit BMP `strip` (its
+// layout `layout`) in another form; false when it cannot.
+using ColourStripEncoder = bool (*)(std::span<const unsigned char> strip, const ColourStripLayout& layout,
+    std::vector<unsigned char>& file);
 
 } // namespace conversion
 
@@ -28,4 +34,10 @@ struct ConversionOptions {
     conversion::StripDecoder decodeStrip = nullptr;
     // Unset: the strip is written as the BMP.
     conversion::StripEncoder encodeStrip = nullptr;
+    // Set: each icon in the colours of its own table. The strip is written
+    // as a picture of colours (a 24-bit BMP, or what encodeColourStrip
+    // makes of it) and read back by colour against each icon's own table.
+    bool ownColours = false;
+    // Unset: the strip of own colours is written as the 24-bit BMP.
+    conversion::ColourStripEncoder encodeColourStrip = nullptr;
 };

@@ -13,7 +13,8 @@ struct RefusalText {
 };
 
 // Texts with a pixel count and a place take them in this order: the count,
-// x, y. The damaged picture's text takes its detail.
+// x, y; with an icon too: the count, the icon, x, y. The damaged picture's
+// text takes its detail.
 constexpr RefusalText kTexts[] = {
     { StripRefusalCause::FileHeaderShort, "Error reading BMP file header." },
     { StripRefusalCause::InfoHeaderShort, "Error reading BMP information header." },
@@ -28,6 +29,9 @@ constexpr RefusalText kTexts[] = {
     { StripRefusalCause::ColoursMissing,
         "Bitmap file has # pixels in colours that the icons' colour table does not hold, the first at x = #, y = # "
         "(from the top-left corner, counting from 0).  Unable to convert." },
+    { StripRefusalCause::ColoursMissingFromIcon,
+        "Bitmap file has # pixels in colours that their icon's own colour table does not hold, the first in icon # at x = #, "
+        "y = # (from the top-left corner, counting from 0).  Unable to convert." },
     { StripRefusalCause::NotOpaque,
         "Bitmap file has # pixels that are not fully opaque, the first at x = #, y = # "
         "(from the top-left corner, counting from 0); the icons' colour table has no transparent colour.  Unable to convert." },
@@ -60,6 +64,9 @@ CString StripRefusalText(const StripRefusal& refusal)
             continue;
         if (refusal.cause == StripRefusalCause::Damaged)
             return Fill(entry.text, { refusal.detail });
+        if (refusal.cause == StripRefusalCause::ColoursMissingFromIcon)
+            return Fill(entry.text,
+                { std::to_string(refusal.pixels), std::to_string(refusal.icon), std::to_string(refusal.x), std::to_string(refusal.y) });
         return Fill(entry.text, { std::to_string(refusal.pixels), std::to_string(refusal.x), std::to_string(refusal.y) });
     }
     return {};

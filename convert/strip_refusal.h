@@ -21,6 +21,7 @@ enum class StripRefusalCause {
     Narrower,
     FewerRows,
     ColoursMissing,
+    ColoursMissingFromIcon,
     NotOpaque,
     UnknownForm,
     Damaged,
@@ -29,13 +30,15 @@ enum class StripRefusalCause {
 
 struct StripRefusal {
     StripRefusalCause cause = StripRefusalCause::None;
-    // ColoursMissing and NotOpaque: how many pixels, and the first of them
+    // ColoursMissing, ColoursMissingFromIcon and NotOpaque: how many pixels, and the first of them
     // from the picture's top-left corner, counted from 0.
     std::uint64_t pixels = 0;
     std::uint64_t x = 0;
     std::uint64_t y = 0;
     // Damaged: what is wrong, in a few words.
     CString detail;
+    // ColoursMissingFromIcon: the first pixel's icon, counted from 1.
+    std::uint64_t icon = 0;
 
     explicit operator bool() const { return cause != StripRefusalCause::None; }
 };

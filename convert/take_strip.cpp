@@ -1,5 +1,6 @@
 #include "convert/take_strip.h"
 
+#include "convert/own_colours_rows.h"
 #include "convert/strict_strip_reader.h"
 
 namespace conversion {
@@ -24,7 +25,7 @@ StripRefusal DecodeWholeFile(CFile& strip, const StripLayout& needed, StripDecod
 
 } // namespace
 
-StripRefusal TakeStrip(CFile& strip, std::vector<IconImage>& icons, StripDecoder decode, StripTaken& taken)
+StripRefusal TakeStrip(CFile& strip, std::vector<IconImage>& icons, StripDecoder decode, StripTaken& taken, bool ownColours)
 {
     // The strip the icons make: a picture read back must be as large.
     StripLayout needed {};
@@ -36,6 +37,8 @@ StripRefusal TakeStrip(CFile& strip, std::vector<IconImage>& icons, StripDecoder
     if (refusal)
         return refusal;
     taken.form = picture.form;
+    if (ownColours)
+        return TakeOwnColours(picture, icons, taken.reading);
     return TakeIconRows(picture, icons, taken.reading);
 }
 

@@ -15,7 +15,8 @@ struct StripTaken {
 };
 
 // Reads `strip`, open at its start, with `decode` (unset: as the dialog
-// reads it), and puts each icon's part into the icons' rows in memory.
-StripRefusal TakeStrip(CFile& strip, std::vector<IconImage>& icons, StripDecoder decode, StripTaken& taken);
+// reads it), and puts each icon's part into the icons' rows in memory: by
+// the first icon's table, or with `ownColours` by each icon's own.
+StripRefusal TakeStrip(CFile& strip, std::vector<IconImage>& icons, StripDecoder decode, StripTaken& taken, bool ownColours = false);
 
 } // namespace conversion
