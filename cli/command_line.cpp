@@ -22,6 +22,12 @@ constexpr const char* kStripToWrite = conversion::kPngAvailable
 constexpr const char* kStripToRead = conversion::kPngAvailable ? "The edited strip: a BMP of any common form or a PNG picture"
                                                                : "The edited strip: a BMP of any common form";
 
+constexpr const char* kOwnColours = conversion::kPngAvailable
+    ? "to-bmp: show each icon in the colours of its own colour table (a 24-bit BMP, or an RGB PNG for a .png name); to-ico "
+      "and diff: take each icon's pixels by colour against its own table"
+    : "to-bmp: show each icon in the colours of its own colour table (a 24-bit BMP); to-ico and diff: take each icon's pixels "
+      "by colour against its own table";
+
 struct Subcommand {
     CliCommand command;
     const char* name;
@@ -54,7 +60,7 @@ CLI::App* AddSubcommand(CLI::App& app, const Subcommand& subcommand, std::vector
 {
     CLI::App* sub = app.add_subcommand(subcommand.name, subcommand.description);
     sub->fallthrough();
-    sub->footer("The options -y/--yes, -n/--no and --strict are accepted here too.");
+    sub->footer("The options -y/--yes, -n/--no, --strict and --own-colours are accepted here too.");
     names.resize(subcommand.positionals.size());
     for (std::size_t i = 0; i < names.size(); ++i)
         sub->add_option(subcommand.positionals[i].name, names[i], subcommand.positionals[i].description)->required();
@@ -79,8 +85,12 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv)
     CLI::Option* noFlag = app.add_flag("-n,--no", no, "Answer No when asked whether to overwrite an existing file");
     yesFlag->excludes(noFlag);
     bool strict = false;
-    app.add_flag("--strict", strict,
+    CLI::Option* strictFlag = app.add_flag("--strict", strict,
         "Read a strip only in the form this utility writes (8-bit BMP, 40-byte header, uncompressed, bottom-up), as the dialog does");
+    bool ownColours = false;
+    CLI::Option* ownColoursFlag = app.add_flag("--own-colours", ownColours, kOwnColours);
+    // A strip of colours is what --strict refuses.
+    ownColoursFlag->excludes(strictFlag);
 
     const auto& subcommands = Subcommands();
     std::vector<std::vector<CString>> names(subcommands.size());
@@ -107,6 +117,7 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv)
     }
     request.overwrite = yes ? OverwritePolicy::Yes : no ? OverwritePolicy::No : OverwritePolicy::Ask;
     request.strict = strict;
+    request.ownColours = ownColours;
     parsed.request = request;
     return parsed;
 }

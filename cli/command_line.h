@@ -24,6 +24,9 @@ struct CliRequest {
     // --strict: read a strip only in the form the utility writes, as the
     // dialog does.
     bool strict = false;
+    // --own-colours: each icon in the colours of its own table, written as
+    // a picture of colours and read back against each icon's own table.
+    bool ownColours = false;
 };
 
 struct ParsedCommandLine {

@@ -4,6 +4,7 @@
 
 #include "convert/any_strip_decoder.h"
 #include "convert/png_codec.h"
+#include "convert/png_colour_writer.h"
 #include "convert/run_conversion.h"
 #include "library/messages.h"
 #include "platform/core/exception_guard.h"
@@ -42,14 +43,18 @@ bool EndsWithPng(const CString& name)
 }
 
 // The strip is read in any form unless --strict asks for the dialog's, and
-// written as a PNG when its name says so.
+// written as a PNG when its name says so; --own-colours shows each icon in
+// its own colours, in a BMP or a PNG of colours.
 ConversionOptions OptionsFor(const CliRequest& request, const Conversion& conversion)
 {
     ConversionOptions options;
+    options.ownColours = request.ownColours;
     if (conversion.direction != 0 && !request.strict)
         options.decodeStrip = conversion::DecodeAnyStrip;
-    if (conversion.direction == 0 && EndsWithPng(conversion.output))
+    if (conversion.direction == 0 && EndsWithPng(conversion.output)) {
         options.encodeStrip = conversion::EncodePng;
+        options.encodeColourStrip = conversion::EncodeColourPng;
+    }
     return options;
 }
 

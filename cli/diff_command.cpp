@@ -30,12 +30,19 @@ bool ReadOriginal(CIconLibraryFile& library, const CString& name, ConsoleMessage
     return true;
 }
 
-void PrintReport(const CString& stripName, const conversion::StripTaken& taken)
+const char* HowRead(const conversion::StripTaken& taken, bool ownColours)
+{
+    if (ownColours)
+        return "Read: by colour, each icon against its own colour table (--own-colours)";
+    return taken.reading.byColour ? "Read: by colour (its colour table is not the first icon's)"
+                                  : "Read: by index (its colour table is the first icon's)";
+}
+
+void PrintReport(const CString& stripName, const conversion::StripTaken& taken, bool ownColours)
 {
     PrintLine(stdout, "Strip: " + stripName);
     PrintLine(stdout, "Form: " + taken.form);
-    PrintLine(stdout, taken.reading.byColour ? "Read: by colour (its colour table is not the first icon's)"
-                                             : "Read: by index (its colour table is the first icon's)");
+    PrintLine(stdout, HowRead(taken, ownColours));
     const auto& changed = taken.reading.changedPixels;
     for (std::size_t i = 0; i < changed.size(); ++i)
         PrintLine(stdout, "icon " + std::to_string(i + 1) + ": " + std::to_string(changed[i]) + " pixels changed");
@@ -57,11 +64,11 @@ int Diff(const CliRequest& request, ConsoleMessageService& console)
     }
     conversion::StripTaken taken;
     conversion::StripDecoder decode = request.strict ? nullptr : conversion::DecodeAnyStrip;
-    if (conversion::StripRefusal refusal = conversion::TakeStrip(strip, icons, decode, taken)) {
+    if (conversion::StripRefusal refusal = conversion::TakeStrip(strip, icons, decode, taken, request.ownColours)) {
         ShowWarning(conversion::StripRefusalText(refusal));
         return kExitFailed;
     }
-    PrintReport(stripName, taken);
+    PrintReport(stripName, taken, request.ownColours);
     return kExitWritten;
 }
 

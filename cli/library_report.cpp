@@ -1,6 +1,7 @@
 #include "cli/library_report.h"
 #include "library/bitmap_block_view.h"
 
+#include "convert/own_colour_table.h"
 #include "library/dib.h"
 
 #include <algorithm>
@@ -39,6 +40,20 @@ bool SameColours(const ColourTable& a, const ColourTable& b)
     return std::ranges::equal(*a, *b);
 }
 
+// Pixels whose index has no colour in their icon's table, as the strip of
+// own colours shows them; only for an icon that the conversions take.
+std::string BeyondTableNote(unsigned char* block, const std::string& number)
+{
+    conversion::IconImage icon {};
+    if (conversion::DescribeIconImage(block, icon) != conversion::IconImageProblem::None)
+        return {};
+    std::uint64_t pixels = conversion::PixelsBeyondTable(icon);
+    if (pixels == 0)
+        return {};
+    return "Note: " + to_string(pixels) + " pixels of icon " + number + " have a colour index beyond its colour table of "
+        + to_string(icon.paletteBytes / 4) + " colours; --own-colours shows them in magenta (red 255, green 0, blue 255).";
+}
+
 } // namespace
 
 std::vector<std::string> DescribeLibrary(const CIconLibraryFile& library, const CString& name)
@@ -53,6 +68,8 @@ std::vector<std::string> DescribeLibrary(const CIconLibraryFile& library, const 
     // The reader keeps no IconHeader's own offset; the chain gives them.
     DWORD headerOffset = library.m_header.dwFirstIconOffset;
     std::vector<std::string> notes;
+    std::vector<std::string> beyondTable;
+    bool tablesDiffer = false;
     ColourTable firstColours;
     for (std::size_t i = 0; i < count; ++i) {
         const IconHeaderRecord& record = *library.m_iconHeaders[i];
@@ -64,10 +81,17 @@ std::vector<std::string> DescribeLibrary(const CIconLibraryFile& library, const 
 
         if (i == 0)
             firstColours = view.ColourTable();
-        else if (!SameColours(view.ColourTable(), firstColours))
+        else if (!SameColours(view.ColourTable(), firstColours)) {
             notes.push_back("Note: icon " + number + "'s colour table differs from icon 1's; the strip shows icon " + number
                 + " in icon 1's colours.");
+            tablesDiffer = true;
+        }
+        if (std::string note = BeyondTableNote(library.m_iconBitmaps[i], number); !note.empty())
+            beyondTable.push_back(note);
     }
     lines.insert(lines.end(), notes.begin(), notes.end());
+    if (tablesDiffer)
+        lines.push_back("Note: quintaro-cli to-bmp --own-colours writes a strip that shows each icon in its own colours.");
+    lines.insert(lines.end(), beyondTable.begin(), beyondTable.end());
     return lines;
 }
