@@ -52,7 +52,8 @@ TEST(CliInfo, ListsEveryIconOfTheChainAndTheColourTablesThatDiffer)
             + IconLine(library, 2, library.icons[2].headerOffset, "30 x 20, 8 bits per pixel, 256 colours, grid -2 x -3")
             + IconLine(library, 3, library.icons[3].headerOffset, "8 x 8, 4 bits per pixel, 16 colours, no grid")
             + "Note: icon 3's colour table differs from icon 1's; the strip shows icon 3 in icon 1's colours.\n"
-            + "Note: icon 4's colour table differs from icon 1's; the strip shows icon 4 in icon 1's colours.\n");
+            + "Note: icon 4's colour table differs from icon 1's; the strip shows icon 4 in icon 1's colours.\n"
+            + "Note: quintaro-cli to-bmp --own-colours writes a strip that shows each icon in its own colours.\n");
     EXPECT_EQ(ReadFileBytes(dir.File("lib.ico")), before);
 }
 
