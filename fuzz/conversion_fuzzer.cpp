@@ -14,5 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "The library's own strip did not convert back into an identical library.\n");
         std::abort();
     }
+    if (report.ownColoursRoundTripRan && !report.ownColoursRoundTripExact) {
+        std::fprintf(stderr, "The library's own strip of own colours did not convert back into an identical library.\n");
+        std::abort();
+    }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/yes_answering_service.h"
 
+#include "convert/any_strip_decoder.h"
 #include "convert/run_conversion.h"
 #include "platform/core/exception_guard.h"
 #include "tests/support/temp_dir.h"
@@ -38,12 +39,39 @@ bool SameBytes(std::span<const std::uint8_t> a, const std::vector<std::uint8_t>&
 
 // Runs one conversion under the guard; an exception leaves it Failed.
 ConversionOutcome Guarded(ConversionRunReport& report, int direction, const std::string& input, const std::string& output,
-    const std::string& original)
+    const std::string& original, const ConversionOptions& options = {})
 {
     ConversionOutcome outcome = ConversionOutcome::Failed;
-    if (!RunGuarded(nullptr, [&] { outcome = RunConversion(direction, input, output, original, nullptr); }))
+    if (!RunGuarded(nullptr, [&] { outcome = RunConversion(direction, input, output, original, nullptr, options); }))
         ++report.guardReports;
     return outcome;
+}
+
+// The command line's --own-colours: the strip of own colours as a BMP,
+// read back in any form.
+ConversionOptions OwnColours()
+{
+    ConversionOptions options;
+    options.ownColours = true;
+    options.decodeStrip = conversion::DecodeAnyStrip;
+    return options;
+}
+
+void RunOwnColours(ConversionRunReport& report, std::span<const std::uint8_t> library, const std::string& libraryPath,
+    const std::string& inputStrip, const TempDir& folder)
+{
+    const std::string ownStrip = folder.File("library-own.bmp");
+    const std::string copy = folder.File("copy-own.ico");
+    std::filesystem::remove(ownStrip);
+    std::filesystem::remove(copy);
+    report.toOwnColoursStrip = Guarded(report, 0, libraryPath, ownStrip, "", OwnColours());
+    report.ownColoursFromInputStrip = Guarded(report, 1, inputStrip, copy, libraryPath, OwnColours());
+    if (report.toOwnColoursStrip == ConversionOutcome::Written) {
+        report.ownColoursRoundTripRan = true;
+        report.ownColoursRoundTrip = Guarded(report, 1, ownStrip, copy, libraryPath, OwnColours());
+        report.ownColoursRoundTripExact
+            = report.ownColoursRoundTrip == ConversionOutcome::Written && SameBytes(library, ReadFileBytes(copy));
+    }
 }
 
 } // namespace
@@ -73,6 +101,7 @@ ConversionRunReport RunConversionsOnInput(std::span<const std::uint8_t> input)
         report.roundTrip = Guarded(report, 1, libraryStrip, copy, library);
         report.roundTripExact = report.roundTrip == ConversionOutcome::Written && SameBytes(files.library, ReadFileBytes(copy));
     }
+    RunOwnColours(report, files.library, library, inputStrip, folder);
     report.messages = static_cast<int>(service.Texts().size());
     report.questions = service.QuestionsAnswered();
     return report;

@@ -1,8 +1,10 @@
 // One fuzz input through the Go command, the way a user would meet it:
 // the library converted to a strip, the input's strip converted back into
 // a copy of the library, and, when the first step wrote a strip, that
-// strip converted back too, over the existing copy (answered Yes). Each
-// step runs under the exception guard, as the front ends run it.
+// strip converted back too, over the existing copy (answered Yes). Then
+// the same three steps as the command line's --own-colours runs them:
+// each icon in its own colours, the strip read in any form. Each step runs
+// under the exception guard, as the front ends run it.
 #pragma once
 
 #include "convert/conversion_outcome.h"
@@ -20,6 +22,12 @@ struct ConversionRunReport {
     ConversionOutcome roundTrip = ConversionOutcome::Failed;
     // A library's unchanged strip must give back the library byte for byte.
     bool roundTripExact = false;
+    // The same with each icon in its own colours.
+    ConversionOutcome toOwnColoursStrip = ConversionOutcome::Failed;
+    ConversionOutcome ownColoursFromInputStrip = ConversionOutcome::Failed;
+    bool ownColoursRoundTripRan = false;
+    ConversionOutcome ownColoursRoundTrip = ConversionOutcome::Failed;
+    bool ownColoursRoundTripExact = false;
     // Steps that ended in a file or memory exception reported by the guard.
     int guardReports = 0;
     int messages = 0;

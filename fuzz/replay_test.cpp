@@ -123,14 +123,25 @@ TEST_P(FuzzReplayTest, FinishesWithinTheRequestBoundAndRoundTripsExactly)
         EXPECT_EQ(report.roundTrip, ConversionOutcome::Written) << "the library's own strip was not taken back";
         EXPECT_TRUE(report.roundTripExact) << "the library's own strip did not give back the library";
     }
+    // A library that makes a strip makes one of its own colours too.
+    EXPECT_EQ(report.ownColoursRoundTripRan, report.roundTripRan);
+    if (report.ownColoursRoundTripRan) {
+        EXPECT_EQ(report.ownColoursRoundTrip, ConversionOutcome::Written) << "the library's strip of own colours was not taken back";
+        EXPECT_TRUE(report.ownColoursRoundTripExact) << "the library's strip of own colours did not give back the library";
+    }
 
     if (input.name.starts_with(std::string("seed-") + kValidSeedPrefix)) {
         EXPECT_EQ(report.toStrip, ConversionOutcome::Written);
         EXPECT_EQ(report.fromInputStrip, ConversionOutcome::Written);
         EXPECT_TRUE(report.roundTripRan && report.roundTripExact);
-        // The round trip replaces the copy the input's strip made.
-        EXPECT_EQ(report.questions, 1);
+        EXPECT_TRUE(report.ownColoursRoundTripRan && report.ownColoursRoundTripExact);
+        // Each round trip replaces the copy its input's strip made.
+        EXPECT_EQ(report.questions, 2);
         EXPECT_EQ(report.guardReports, 0);
+    }
+    if (input.name.starts_with(std::string("seed-") + kOwnColoursSeedPrefix)) {
+        EXPECT_EQ(report.ownColoursFromInputStrip, ConversionOutcome::Written);
+        EXPECT_TRUE(report.ownColoursRoundTripRan && report.ownColoursRoundTripExact);
     }
 }
 

@@ -19,13 +19,13 @@ struct Pair {
     Bytes strip;
 };
 
-// The strip that BuildBmpFile makes of `library`.
-Bytes StripOf(const LibraryImage& library)
+// The strip that BuildBmpFile makes of `library`, with `options`.
+Bytes StripOf(const LibraryImage& library, const ConversionOptions& options = {})
 {
     TempDir dir;
     MessageRecorder quiet;
     library.Save(dir.File("seed.ico"));
-    if (RunConversion(0, dir.File("seed.ico"), dir.File("seed.bmp"), "", nullptr) != ConversionOutcome::Written)
+    if (RunConversion(0, dir.File("seed.ico"), dir.File("seed.bmp"), "", nullptr, options) != ConversionOutcome::Written)
         throw std::runtime_error("a seed library did not convert to a strip");
     return ReadFileBytes(dir.File("seed.bmp"));
 }
@@ -123,6 +123,10 @@ std::vector<SeedInput> MakeSeedCorpus()
     for (const ValidShape& shape : ValidShapes()) {
         Pair pair = ValidPair(shape);
         corpus.push_back({ kValidSeedPrefix + std::string(shape.name), JoinFuzzInput(pair.library.bytes, pair.strip) });
+        ConversionOptions ownColours;
+        ownColours.ownColours = true;
+        corpus.push_back({ kOwnColoursSeedPrefix + std::string(shape.name),
+            JoinFuzzInput(pair.library.bytes, StripOf(pair.library, ownColours)) });
     }
     for (const Mutation& mutation : Mutations()) {
         Pair pair = ValidPair(ValidShapes().at(mutation.base));

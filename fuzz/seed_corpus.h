@@ -1,7 +1,7 @@
 // The seed inputs of the fuzzer: valid libraries made by the library
-// builder, each with the strip that BuildBmpFile makes of it, and copies
-// with one field or length changed, the damage a fuzzer takes longest to
-// find on its own.
+// builder, each with the strip that BuildBmpFile makes of it (and with its
+// strip of own colours), and copies with one field or length changed, the
+// damage a fuzzer takes longest to find on its own.
 #pragma once
 
 #include <cstdint>
@@ -15,5 +15,8 @@ struct SeedInput {
 };
 
 inline constexpr const char* kValidSeedPrefix = "valid-";
+// A valid library with its strip of own colours, which converts back with
+// --own-colours.
+inline constexpr const char* kOwnColoursSeedPrefix = "own-colours-";
 
 std::vector<SeedInput> MakeSeedCorpus();

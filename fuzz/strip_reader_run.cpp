@@ -1,7 +1,9 @@
 #include "fuzz/strip_reader_run.h"
 
 #include "convert/any_strip_decoder.h"
+#include "convert/own_colours_rows.h"
 #include "convert/png_codec.h"
+#include "library/records.h"
 #ifndef QUINTARO_NO_PNG
 #include "fuzz/png_second_look.h"
 #endif
@@ -9,7 +11,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +56,60 @@ void CheckSecondLook(std::span<const std::uint8_t> input, const conversion::Stri
 #endif
 }
 
+// An IconBitmap block of one icon 3 pixels wide and 1 high, with a table of
+// 16 entries that holds one colour twice; its pixels use an index beyond
+// the table, and its rounding byte is marked.
+constexpr std::size_t kTableEntries = 16;
+constexpr unsigned char kPixels[4] = { 2, 200, 9, 0xAB };
+
+std::vector<unsigned char> SmallIconBlock()
+{
+    std::vector<unsigned char> block(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) + 4 * kTableEntries + sizeof(kPixels));
+    BITMAPFILEHEADER file {};
+    file.bfType = kBitmapType;
+    file.bfSize = static_cast<std::uint32_t>(block.size() - sizeof(file));
+    BITMAPINFOHEADER info {};
+    info.biSize = sizeof(info);
+    info.biWidth = 3;
+    info.biHeight = 1;
+    info.biPlanes = 1;
+    info.biBitCount = 8;
+    info.biClrUsed = kTableEntries;
+    std::memcpy(block.data(), &file, sizeof(file));
+    std::memcpy(block.data() + sizeof(file), &info, sizeof(info));
+    unsigned char* table = block.data() + sizeof(file) + sizeof(info);
+    for (std::size_t i = 0; i < 4 * kTableEntries; ++i)
+        table[i] = static_cast<unsigned char>(i * 37);
+    std::memcpy(table + 4 * 9, table + 4 * 2, 4); // entry 9 repeats entry 2
+    std::memcpy(table + 4 * kTableEntries, kPixels, sizeof(kPixels));
+    return block;
+}
+
+// Takes the picture by the icon's own table, as --own-colours does, and
+// checks what that promises: an index inside the table or the one the
+// pixel had, the rounding byte untouched, a refusal naming the icon and a
+// pixel of it.
+void CheckOwnColours(const conversion::StripPicture& picture)
+{
+    std::vector<unsigned char> block = SmallIconBlock();
+    std::vector<conversion::IconImage> icons(1);
+    if (conversion::DescribeIconImage(block.data(), icons[0]) != conversion::IconImageProblem::None)
+        Broken("the small icon is not taken");
+    conversion::StripReading reading;
+    conversion::StripRefusal refusal = conversion::TakeOwnColours(picture, icons, reading);
+    const unsigned char* rows = icons[0].rows;
+    if (rows[3] != kPixels[3])
+        Broken("a rounding byte changed");
+    if (refusal.cause == conversion::StripRefusalCause::ColoursMissingFromIcon
+        && (refusal.icon != 1 || refusal.x >= 3 || refusal.y != picture.height - 1 || refusal.pixels == 0))
+        Broken("a refusal that names no pixel of the icon");
+    if (refusal)
+        return;
+    for (std::size_t x = 0; x < 3; ++x)
+        if (rows[x] >= kTableEntries && rows[x] != kPixels[x])
+            Broken("an index beyond the table that the pixel did not have");
+}
+
 } // namespace
 
 StripReadReport ReadStripInput(std::span<const std::uint8_t> input)
@@ -64,6 +122,7 @@ StripReadReport ReadStripInput(std::span<const std::uint8_t> input)
         return report;
     CheckPicture(picture, needed);
     CheckSecondLook(input, picture);
+    CheckOwnColours(picture);
     report.read = true;
     report.width = picture.width;
     report.height = picture.height;

@@ -14,6 +14,7 @@ struct StripReadReport {
 
 // Decodes the input and checks what a decoded picture promises: its size
 // within the proportion bound and, when indexed, every index inside its
-// table; and a PNG decoded a second time by libspng alone gives the same
-// colours. A broken promise aborts.
+// table; a PNG decoded a second time by libspng alone gives the same
+// colours; and the picture taken by a small icon's own colours, as
+// --own-colours takes it, keeps what that promises. A broken promise aborts.
 StripReadReport ReadStripInput(std::span<const std::uint8_t> input);
