@@ -3,6 +3,7 @@
 #include "cli/unreadable_library.h"
 
 #include "convert/any_strip_decoder.h"
+#include "convert/colour_strip_decoder.h"
 #include "convert/png_codec.h"
 #include "convert/png_colour_writer.h"
 #include "convert/run_conversion.h"
@@ -50,7 +51,7 @@ ConversionOptions OptionsFor(const CliRequest& request, const Conversion& conver
     ConversionOptions options;
     options.ownColours = request.ownColours;
     if (conversion.direction != 0 && !request.strict)
-        options.decodeStrip = conversion::DecodeAnyStrip;
+        options.decodeStrip = request.ownColours ? conversion::DecodeColourStrip : conversion::DecodeAnyStrip;
     if (conversion.direction == 0 && EndsWithPng(conversion.output)) {
         options.encodeStrip = conversion::EncodePng;
         options.encodeColourStrip = conversion::EncodeColourPng;

@@ -3,6 +3,7 @@
 #include "cli/unreadable_library.h"
 
 #include "convert/any_strip_decoder.h"
+#include "convert/colour_strip_decoder.h"
 #include "convert/loaded_icons.h"
 #include "convert/take_strip.h"
 #include "library/messages.h"
@@ -63,7 +64,9 @@ int Diff(const CliRequest& request, ConsoleMessageService& console)
         return kExitFailed;
     }
     conversion::StripTaken taken;
-    conversion::StripDecoder decode = request.strict ? nullptr : conversion::DecodeAnyStrip;
+    conversion::StripDecoder decode = request.strict ? nullptr
+        : request.ownColours                        ? conversion::DecodeColourStrip
+                                                    : conversion::DecodeAnyStrip;
     if (conversion::StripRefusal refusal = conversion::TakeStrip(strip, icons, decode, taken, request.ownColours)) {
         ShowWarning(conversion::StripRefusalText(refusal));
         return kExitFailed;

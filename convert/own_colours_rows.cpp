@@ -2,6 +2,7 @@
 
 #include "convert/own_colour_table.h"
 
+#include <array>
 #include <memory>
 
 namespace conversion {
@@ -37,8 +38,8 @@ bool ColourAt(const StripPicture& picture, const unsigned char* row, std::uint32
         colour = picture.table[row[x]];
         return true;
     }
-    const unsigned char* pixel = row + 4 * std::uint64_t(x);
-    if (pixel[3] != 255) {
+    const unsigned char* pixel = row + std::uint64_t(picture.colourBytes) * x;
+    if (picture.colourBytes == 4 && pixel[3] != 255) {
         opaque = false;
         return false;
     }
@@ -46,11 +47,34 @@ bool ColourAt(const StripPicture& picture, const unsigned char* row, std::uint32
     return true;
 }
 
+// A pixel of colours as one number: its bytes read little-endian (blue,
+// green, red, and alpha when there is one).
+std::uint32_t StoredPixel(const unsigned char* row, std::uint32_t x, unsigned colourBytes)
+{
+    const unsigned char* p = row + std::uint64_t(colourBytes) * x;
+    std::uint32_t value = p[0] | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
+    return colourBytes == 4 ? value | std::uint32_t(p[3]) << 24 : value;
+}
+
+// Each index's own colour as the picture stores an opaque pixel of it, so
+// that an unchanged pixel, by far the most common, costs one comparison.
+std::array<std::uint32_t, 256> StoredOwnColours(const OwnColours& colours, unsigned colourBytes)
+{
+    std::array<std::uint32_t, 256> stored {};
+    const std::uint32_t alpha = colourBytes == 4 ? 0xFF000000u : 0;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        const Rgb& c = colours.ofIndex[i];
+        stored[i] = c.blue | std::uint32_t(c.green) << 8 | std::uint32_t(c.red) << 16 | alpha;
+    }
+    return stored;
+}
+
 // Takes icon i's pixels, the picture's rows from `firstRow` up.
 void TakeIcon(const StripPicture& picture, IconImage& icon, std::size_t i, std::uint64_t firstRow, Misfits& missing,
     Misfits& translucent, std::uint64_t& changed)
 {
     const OwnColours colours = OwnColoursOf(icon);
+    const std::array<std::uint32_t, 256> stored = StoredOwnColours(colours, picture.colourBytes);
     // Made on the first changed colour: most icons come back unchanged.
     std::unique_ptr<FirstIndexOfColour> firstIndex;
     const std::uint32_t width = PixelWidth(icon);
@@ -60,6 +84,8 @@ void TakeIcon(const StripPicture& picture, IconImage& icon, std::size_t i, std::
         unsigned char* pixels = icon.rows + std::uint64_t(row) * icon.rowLength;
         const std::uint64_t y = picture.height - 1 - storedRow;
         for (std::uint32_t x = 0; x < width; ++x) {
+            if (!picture.indexed && StoredPixel(source, x, picture.colourBytes) == stored[pixels[x]])
+                continue;
             Rgb colour;
             bool opaque = true;
             if (!ColourAt(picture, source, x, colour, opaque)) {

@@ -33,8 +33,9 @@ void ComposeHeaders(const IconImage& first, const ColourStripLayout& layout, uns
 unsigned char* ComposeIconRows(const IconImage& icon, const ColourStripLayout& layout, unsigned char* destination)
 {
     const OwnColours colours = OwnColoursOf(icon);
-    // Blue, green, red of every index, as the rows store them.
-    unsigned char stored[256][3];
+    // Blue, green, red of every index as the rows store them, and a fourth
+    // byte that the next pixel or the black after the last one overwrites.
+    unsigned char stored[256][4] = {};
     for (std::size_t i = 0; i < 256; ++i) {
         stored[i][0] = colours.ofIndex[i].blue;
         stored[i][1] = colours.ofIndex[i].green;
@@ -45,8 +46,14 @@ unsigned char* ComposeIconRows(const IconImage& icon, const ColourStripLayout& l
     for (std::uint32_t row = 0; row < icon.height; ++row) {
         const unsigned char* pixels = icon.rows + std::uint64_t(row) * icon.rowLength;
         unsigned char* out = destination;
-        for (std::uint32_t x = 0; x < width; ++x, out += 3)
-            std::memcpy(out, stored[pixels[x]], 3);
+        // Four bytes a pixel but the last, which ends the strip's last row
+        // when its icon is the widest.
+        for (std::uint32_t x = 0; x + 1 < width; ++x, out += 3)
+            std::memcpy(out, stored[pixels[x]], 4);
+        if (width > 0) {
+            std::memcpy(out, stored[pixels[width - 1]], 3);
+            out += 3;
+        }
         std::memset(out, 0, black);
         destination += layout.rowBytes;
     }

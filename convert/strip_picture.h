@@ -32,6 +32,10 @@ struct StripPicture {
     // Indexed: one byte a pixel, an index into `table`. Otherwise four
     // bytes a pixel: blue, green, red, alpha (255 is opaque).
     bool indexed = true;
+    // Colours only: 3 for a picture that refers to a 24-bit BMP's rows
+    // where the file holds them (blue, green, red, all opaque), which only
+    // the way back of own colours reads (DecodeColourStrip, TakeOwnColours).
+    unsigned colourBytes = 4;
     std::vector<Rgb> table;
     // Bytes from one row to the next, and where row 0 begins: in `pixels`,
     // which the picture owns, or, for a file that stores its rows as the

@@ -3,7 +3,7 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/yes_answering_service.h"
 
-#include "convert/any_strip_decoder.h"
+#include "convert/colour_strip_decoder.h"
 #include "convert/run_conversion.h"
 #include "platform/core/exception_guard.h"
 #include "tests/support/temp_dir.h"
@@ -53,7 +53,7 @@ ConversionOptions OwnColours()
 {
     ConversionOptions options;
     options.ownColours = true;
-    options.decodeStrip = conversion::DecodeAnyStrip;
+    options.decodeStrip = conversion::DecodeColourStrip;
     return options;
 }
 

@@ -1,6 +1,7 @@
 #include "fuzz/strip_reader_run.h"
 
 #include "convert/any_strip_decoder.h"
+#include "convert/colour_strip_decoder.h"
 #include "convert/own_colours_rows.h"
 #include "convert/png_codec.h"
 #include "library/records.h"
@@ -122,9 +123,14 @@ StripReadReport ReadStripInput(std::span<const std::uint8_t> input)
         return report;
     CheckPicture(picture, needed);
     CheckSecondLook(input, picture);
-    CheckOwnColours(picture);
     report.read = true;
     report.width = picture.width;
     report.height = picture.height;
+    // The way back of own colours reads a 24-bit BMP where the file holds it.
+    conversion::StripPicture colours;
+    if (!conversion::DecodeColourStrip(input, needed, colours)) {
+        CheckPicture(colours, needed);
+        CheckOwnColours(colours);
+    }
     return report;
 }

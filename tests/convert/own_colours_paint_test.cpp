@@ -3,7 +3,7 @@
 // and saves it its own way; read back by each icon's own table, every save
 // gives exactly the painted pixels. A colour taken from another icon's
 // table is refused, naming the icon it was painted on.
-#include "convert/any_strip_decoder.h"
+#include "convert/colour_strip_decoder.h"
 #include "convert/png_colour_writer.h"
 #include "convert/run_conversion.h"
 #include "tests/convert/shell_tools.h"
@@ -220,7 +220,7 @@ protected:
             return ConversionOutcome::Failed;
         ConversionOptions own;
         own.ownColours = true;
-        own.decodeStrip = conversion::DecodeAnyStrip;
+        own.decodeStrip = conversion::DecodeColourStrip;
         return RunConversion(1, saved, output, scene.originalPath, nullptr, own);
     }
 

@@ -1,6 +1,6 @@
 // The strip of own colours: every icon in its own table's colours, and back
 // by colour against each icon's own table, byte for byte when unedited.
-#include "convert/any_strip_decoder.h"
+#include "convert/colour_strip_decoder.h"
 #include "convert/colour_strip_layout.h"
 #include "convert/png_codec.h"
 #include "convert/png_colour_writer.h"
@@ -73,7 +73,7 @@ ConversionOptions OwnColoursBack()
 {
     ConversionOptions options;
     options.ownColours = true;
-    options.decodeStrip = conversion::DecodeAnyStrip;
+    options.decodeStrip = conversion::DecodeColourStrip;
     return options;
 }
 
