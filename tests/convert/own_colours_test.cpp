@@ -215,6 +215,20 @@ TEST_F(OwnColoursTest, ColourOfAnotherIconsTableIsRefusedNamingTheIconAndLeavesT
     EXPECT_TRUE(ReadFileBytes(output) == library.bytes) << "a refusal leaves the complete copy of the original";
 }
 
+// A strip of colours cut short is read no further than the file holds.
+TEST_F(OwnColoursTest, StripCutShortIsRefusedAndLeavesTheCompleteCopy)
+{
+    ASSERT_EQ(RunConversion(0, original, strip, "", nullptr, OwnColoursOut(false)), ConversionOutcome::Written);
+    Bytes bytes = ReadFileBytes(strip);
+    bytes.resize(bytes.size() - 1);
+    WriteFileBytes(strip, bytes);
+    messages.Clear();
+
+    EXPECT_EQ(RunConversion(1, strip, output, original, nullptr, OwnColoursBack()), ConversionOutcome::Failed);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string> { "Bitmap file cannot be read: its pixel rows are cut short.  Unable to convert." });
+    EXPECT_TRUE(ReadFileBytes(output) == library.bytes);
+}
+
 TEST(OwnColoursMeasure, StripOfColoursFitsTheBmpHeadersOrIsRefused)
 {
     conversion::ColourStripLayout layout {};
