@@ -3,6 +3,8 @@
 #include "convert/own_colours_rows.h"
 #include "convert/strict_strip_reader.h"
 
+#include <cassert>
+
 namespace conversion {
 
 namespace {
@@ -39,6 +41,9 @@ StripRefusal TakeStrip(CFile& strip, std::vector<IconImage>& icons, StripDecoder
     taken.form = picture.form;
     if (ownColours)
         return TakeOwnColours(picture, icons, taken.reading);
+    // Only the way back of own colours is given a decoder that keeps three
+    // bytes a pixel.
+    assert(picture.indexed || picture.colourBytes == 4);
     return TakeIconRows(picture, icons, taken.reading);
 }
 
