@@ -225,7 +225,7 @@ TEST_F(OwnColoursTest, StripCutShortIsRefusedAndLeavesTheCompleteCopy)
     messages.Clear();
 
     EXPECT_EQ(RunConversion(1, strip, output, original, nullptr, OwnColoursBack()), ConversionOutcome::Failed);
-    EXPECT_EQ(messages.Texts(), std::vector<std::string> { "Bitmap file cannot be read: its pixel rows are cut short.  Unable to convert." });
+    EXPECT_EQ(messages.Texts(), std::vector<std::string> { "Bitmap file cannot be read: it is shorter than its header says.  Unable to convert." });
     EXPECT_TRUE(ReadFileBytes(output) == library.bytes);
 }
 
