@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The conversions' own helpers, kept apart from the names of other layers.
 namespace conversion {
