@@ -75,7 +75,7 @@ struct ComposedStrip {
 
     std::span<const unsigned char> File() const
     {
-        return encoded ? std::span<const unsigned char>(file) : std::span<const unsigned char>(bmp.get(), bmpBytes);
+        return encoded ? std::span<const unsigned char>(file) : std::span<const unsigned char>(bmp.get(), static_cast<std::size_t>(bmpBytes));
     }
 };
 
@@ -92,7 +92,7 @@ bool ComposeAsPng(const std::vector<IconImage>& icons, const StripLayout& layout
     ComposedStrip& composed)
 {
     ComposeIndexedStrip(icons, layout, composed);
-    composed.encoded = options.encodeStrip({ composed.bmp.get(), composed.bmpBytes }, layout, composed.file);
+    composed.encoded = options.encodeStrip({ composed.bmp.get(), static_cast<std::size_t>(composed.bmpBytes) }, layout, composed.file);
     if (!composed.encoded) {
         ShowWarning("The first icon's colour table cannot be the palette of a PNG picture.  Unable to convert.");
         return false;
@@ -127,7 +127,7 @@ bool ComposeOwnColours(const std::vector<IconImage>& icons, const StripLayout& l
     ComposeOwnColoursStrip(icons, colours, composed.bmp.get());
     if (!options.encodeColourStrip)
         return true;
-    composed.encoded = options.encodeColourStrip({ composed.bmp.get(), composed.bmpBytes }, colours, composed.file);
+    composed.encoded = options.encodeColourStrip({ composed.bmp.get(), static_cast<std::size_t>(composed.bmpBytes) }, colours, composed.file);
     if (!composed.encoded) {
         ShowWarning("The strip of own colours cannot be written as a PNG picture.  Unable to convert.");
         return false;

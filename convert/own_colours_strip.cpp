@@ -8,7 +8,7 @@ namespace conversion {
 
 namespace {
 
-void ComposeHeaders(const IconImage& first, const ColourStripLayout& layout, unsigned char* strip)
+void ComposeHeaders(const ColourStripLayout& layout, unsigned char* strip)
 {
     BITMAPFILEHEADER fileHeader {};
     fileHeader.bfType = kBitmapType;
@@ -22,9 +22,8 @@ void ComposeHeaders(const IconImage& first, const ColourStripLayout& layout, uns
     infoHeader.biBitCount = 24;
     infoHeader.biCompression = BI_RGB;
     infoHeader.biSizeImage = static_cast<std::uint32_t>(layout.rowBytes * layout.height);
-    // The first icon's resolution, as the ordinary strip keeps it.
-    infoHeader.biXPelsPerMeter = first.infoHeader->biXPelsPerMeter;
-    infoHeader.biYPelsPerMeter = first.infoHeader->biYPelsPerMeter;
+    // No resolution (0 is "not given"): an icon's may be any number, which
+    // readers of the strip refuse, and none goes back into the library.
     std::memcpy(strip, &fileHeader, sizeof(fileHeader));
     std::memcpy(strip + sizeof(fileHeader), &infoHeader, sizeof(infoHeader));
 }
@@ -64,7 +63,7 @@ unsigned char* ComposeIconRows(const IconImage& icon, const ColourStripLayout& l
 
 void ComposeOwnColoursStrip(const std::vector<IconImage>& icons, const ColourStripLayout& layout, unsigned char* strip)
 {
-    ComposeHeaders(icons.front(), layout, strip);
+    ComposeHeaders(layout, strip);
     unsigned char* destination = strip + layout.rowsOffset;
     for (const IconImage& icon : icons)
         destination = ComposeIconRows(icon, layout, destination);

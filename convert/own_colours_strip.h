@@ -13,7 +13,6 @@
 namespace conversion {
 
 // Composes the whole strip file, layout.fileBytes bytes, into `strip`.
-// The first icon gives the picture its resolution.
 void ComposeOwnColoursStrip(const std::vector<IconImage>& icons, const ColourStripLayout& layout, unsigned char* strip);
 
 } // namespace conversion
