@@ -1,4 +1,5 @@
 #include <windows.h>
+#include <commctrl.h>
 
 #include "platform/window/win_app.h"
 #include "platform/core/message_box.h"
@@ -39,6 +40,10 @@ int AfxWinMain(int argc, char** argv, const ResourceModule& resources)
     CWinApp* app = AfxGetApp();
     if (!app)
         return -1;
+    // The manifest asks for version 6 of the common controls: the dialogs'
+    // buttons, edits and statics are then drawn in the system's theme.
+    INITCOMMONCONTROLSEX controls { sizeof(controls), ICC_STANDARD_CLASSES };
+    ::InitCommonControlsEx(&controls);
     Win32MessageBoxService boxes;
     ScopedMessageBoxService installedBoxes(&boxes);
     ScopedResourceModule installedResources(&resources);
