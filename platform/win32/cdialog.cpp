@@ -68,7 +68,6 @@ INT_PTR Dispatch(CDialog& dialog, UINT message, WPARAM wParam, LPARAM lParam)
 struct DialogStart {
     CDialog* dialog;
     const DialogTemplate* dialogTemplate;
-    UINT templateId;
 };
 
 INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -77,7 +76,7 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         auto* start = reinterpret_cast<DialogStart*>(lParam);
         CDialog* dialog = start->dialog;
         dialog->m_hWnd = window;
-        window_registry::Attach(window, dialog, start->templateId);
+        window_registry::Attach(window, dialog);
         SetTemplateIcons(window, *start->dialogTemplate);
         BOOL focusFirst = TRUE;
         RunGuarded(window, [&] { focusFirst = dialog->OnInitDialog(); });
@@ -116,7 +115,7 @@ int CDialog::DoModal()
     if (!dialogTemplate)
         return -1;
     m_window = std::make_unique<DialogWindow>(BuildDialogResource(*dialogTemplate));
-    DialogStart start { this, dialogTemplate, m_nIDTemplate };
+    DialogStart start { this, dialogTemplate };
     INT_PTR result = ::DialogBoxIndirectParamA(::GetModuleHandleA(nullptr), m_window->Template(),
         OwnerWindow(this, m_pParentWnd), DialogProcedure, reinterpret_cast<LPARAM>(&start));
     m_window.reset();

@@ -3,17 +3,10 @@
 
 #include "platform/window/win_app.h"
 #include "platform/core/message_box.h"
+#include "platform/win32/help_window.h"
 #include "platform/win32/win32_message_box.h"
-#include "platform/win32/window_registry.h"
 #include "platform/window/cwnd.h"
 #include "platform/window/resource_module.h"
-
-namespace {
-
-// Help topics of dialogs are numbered from here, by template id.
-constexpr DWORD kDialogTopicBase = 0x20000;
-
-} // namespace
 
 int CWinApp::Run()
 {
@@ -25,13 +18,17 @@ int CWinApp::Run()
     return ExitInstance();
 }
 
-// The system's help engine, asked for the topic of the active dialog.
+// The program's own help window, modal over the active dialog. Windows has
+// had no engine for .HLP help files since Vista: WinHelpA only tells the
+// user that this kind of help is not supported, so the help file named
+// like the executable is not asked for.
 void CWinApp::OnHelp()
 {
     HWND active = ::GetActiveWindow();
     HWND owner = active ? active : (m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr);
-    DWORD topic = kDialogTopicBase + window_registry::HelpTopic(owner);
-    if (!::WinHelpA(owner, m_strHelpFilePath.c_str(), HELP_CONTEXT, topic))
+    const ResourceModule* module = GetResourceModule();
+    const HelpResource* help = module ? module->FindHelp() : nullptr;
+    if (!help || !ShowHelpWindow(owner, *help))
         ShowHelpFailure(owner);
 }
 

@@ -11,7 +11,6 @@ namespace {
 
 struct Entry {
     CWnd* object = nullptr;
-    DWORD helpTopic = 0;
     CMenu systemMenu;
     // Objects this window made for its controls; they die with it.
     std::vector<std::unique_ptr<CWnd>> controls;
@@ -27,17 +26,9 @@ std::map<HWND, Entry>& Windows()
 
 namespace window_registry {
 
-void Attach(HWND window, CWnd* object, DWORD helpTopic)
+void Attach(HWND window, CWnd* object)
 {
-    Entry& entry = Windows()[window];
-    entry.object = object;
-    entry.helpTopic = helpTopic;
-}
-
-DWORD HelpTopic(HWND window)
-{
-    auto found = Windows().find(window);
-    return found == Windows().end() ? 0 : found->second.helpTopic;
+    Windows()[window].object = object;
 }
 
 void Detach(HWND window)

@@ -11,10 +11,7 @@ class CWnd;
 
 namespace window_registry {
 
-// `helpTopic`: what the help engine is asked for while the window is
-// active (a dialog's template id).
-void Attach(HWND window, CWnd* object, DWORD helpTopic = 0);
-DWORD HelpTopic(HWND window);
+void Attach(HWND window, CWnd* object);
 // The object that stands for the window's system menu; it goes with the
 // window.
 CMenu& SystemMenu(HWND window);

@@ -118,10 +118,11 @@ bool AppDriver::WaitForWindowGone(HWND window, DWORD milliseconds)
 
 std::string AppDriver::Text(HWND window)
 {
-    char text[1024] = {};
     // WM_GETTEXT, so that the text of another program's control arrives too.
-    LRESULT length = ::SendMessageA(window, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text));
-    return std::string(text, static_cast<std::size_t>(length > 0 ? length : 0));
+    LRESULT size = ::SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+    std::vector<char> text(static_cast<std::size_t>(size > 0 ? size : 0) + 1);
+    LRESULT length = ::SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    return std::string(text.data(), static_cast<std::size_t>(length > 0 ? length : 0));
 }
 
 std::string AppDriver::StaticTexts(HWND window)
@@ -144,6 +145,19 @@ bool AppDriver::IsChecked(HWND dialog, int id)
 }
 
 bool AppDriver::IsEnabled(HWND dialog, int id) { return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE; }
+
+void AppDriver::PressKey(HWND window, UINT key)
+{
+    ::SetForegroundWindow(window);
+    INPUT strokes[2] {};
+    for (INPUT& stroke : strokes) {
+        stroke.type = INPUT_KEYBOARD;
+        stroke.ki.wVk = static_cast<WORD>(key);
+        stroke.ki.wScan = static_cast<WORD>(::MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    }
+    strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, strokes, sizeof(INPUT));
+}
 
 DWORD AppDriver::WaitForExit(DWORD milliseconds)
 {

@@ -34,6 +34,9 @@ public:
     // The first visible edit among the window's controls, at any depth.
     static HWND FirstEdit(HWND window);
     static bool IsEnabled(HWND dialog, int id);
+    // A key pressed and released as the keyboard sends it: through the
+    // system's input queue, to `window` made the foreground window.
+    static void PressKey(HWND window, UINT key);
 
     // The program's exit status; STILL_ACTIVE when it does not end in time.
     DWORD WaitForExit(DWORD milliseconds = 20000);

@@ -122,6 +122,33 @@ TEST_F(DialogProcessTest, TheSystemMenusAboutItemOpensTheAboutBox)
     EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(dialog) != FALSE; }, 10000));
 }
 
+// F1 shows the program's own help, not the system's help engine, which has
+// no viewer for help files any more.
+TEST_F(DialogProcessTest, F1ShowsTheHelpWindowModalOverTheDialogUntilEscapeOrClose)
+{
+    for (bool byEscape : { true, false }) {
+        SCOPED_TRACE(byEscape ? "Escape" : "Close");
+        AppDriver::PressKey(dialog, VK_F1);
+        HWND help = app.WaitForWindow("Quintaro Conversion Utility Help", { dialog });
+        ASSERT_NE(help, nullptr);
+        HWND text = AppDriver::FirstEdit(help);
+        ASSERT_NE(text, nullptr);
+        std::string shown = AppDriver::Text(text);
+        EXPECT_NE(shown.find("Converting\r\n"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("Press Go."), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("**"), std::string::npos) << shown;
+        EXPECT_FALSE(::IsWindowEnabled(dialog)) << "the help is modal over the dialog";
+        if (byEscape)
+            AppDriver::PressKey(help, VK_ESCAPE);
+        else
+            AppDriver::Click(help, IDCANCEL);
+        EXPECT_TRUE(app.WaitForWindowGone(help));
+        EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(dialog) != FALSE; }, 10000));
+    }
+    AppDriver::Click(dialog, IDCANCEL);
+    EXPECT_EQ(app.WaitForExit(), 0u);
+}
+
 TEST_F(DialogProcessTest, BrowseFillsTheFieldWithTheFileChosenInTheSystemsDialog)
 {
     std::string chosen = dir.File("chosen.ico");
