@@ -19,7 +19,21 @@ constexpr const char* kHelp = R"(## Converting
 - **Tab**, **Shift+Tab**: the next or previous control.
 - **Arrow keys** on a direction button: the other direction.
 - **Enter** or **Alt+G**: Go. **Escape** or **Alt+E**: Exit.
-- **Shift+F10** or the **Menu** key on a button: the system menu.
+)"
+// How the system menu, which holds About, is opened: on Windows as in every
+// Windows program; on Linux the window manager usually keeps Alt+Space, so
+// the layer adds keys of its own.
+#ifdef _WIN32
+R"(- **Alt+Space**: the system menu.
+- **F1**: this help.
+
+## About
+
+**About Quintaro...** is the last item of the system menu. Open the menu
+with Alt+Space, or with a click on the icon at the left of the title bar.
+)"
+#else
+R"(- **Shift+F10** or the **Menu** key on a button: the system menu.
 - **Alt+Space**: the system menu, where the window manager lets it through.
 - **F1**: this help.
 
@@ -28,7 +42,9 @@ constexpr const char* kHelp = R"(## Converting
 **About Quintaro...** is the last item of the system menu. Open the menu
 with Shift+F10 or the Menu key while a button or a direction has the focus,
 or with a right-click on the dialog's background.
-)";
+)"
+#endif
+    ;
 
 } // namespace
 

@@ -137,6 +137,10 @@ TEST_F(DialogProcessTest, F1ShowsTheHelpWindowModalOverTheDialogUntilEscapeOrClo
         EXPECT_NE(shown.find("Converting\r\n"), std::string::npos) << shown;
         EXPECT_NE(shown.find("Press Go."), std::string::npos) << shown;
         EXPECT_EQ(shown.find("**"), std::string::npos) << shown;
+        // The system menu opens as in every Windows program; the keys the
+        // Linux layer adds for it are not offered here.
+        EXPECT_NE(shown.find("Alt+Space"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("Shift+F10"), std::string::npos) << shown;
         EXPECT_FALSE(::IsWindowEnabled(dialog)) << "the help is modal over the dialog";
         if (byEscape)
             AppDriver::PressKey(help, VK_ESCAPE);
