@@ -1,7 +1,9 @@
-// The strip as a PNG picture, through libspng: read in every colour type,
-// bit depth and interlace; written as an 8-bit palette picture. Builds
-// without libspng (Windows) link png_codec_unavailable.cpp instead: no PNG
-// is read or written there, and kPngAvailable says so.
+// The strip as a PNG picture: read in every colour type, bit depth and
+// interlace; written as an 8-bit palette picture. Through libspng on Linux
+// (png_codec.cpp), through the Windows Imaging Component on Windows
+// (png_codec_wic.cpp). A build defining QUINTARO_NO_PNG links
+// png_codec_unavailable.cpp instead: no PNG is read or written there, and
+// kPngAvailable says so.
 #pragma once
 
 #include "convert/strip_layout.h"

@@ -5,7 +5,7 @@
 #include "convert/own_colours_rows.h"
 #include "convert/png_codec.h"
 #include "library/records.h"
-#ifndef QUINTARO_NO_PNG
+#if !defined(QUINTARO_NO_PNG) && !defined(_WIN32)
 #include "fuzz/png_second_look.h"
 #endif
 
@@ -42,7 +42,7 @@ void CheckPicture(const conversion::StripPicture& picture, const conversion::Str
 // give the same colours.
 void CheckSecondLook(std::span<const std::uint8_t> input, const conversion::StripPicture& picture)
 {
-#ifndef QUINTARO_NO_PNG
+#if !defined(QUINTARO_NO_PNG) && !defined(_WIN32)
     using conversion::kPngSignature;
     if (input.size() < sizeof(kPngSignature) || !std::equal(std::begin(kPngSignature), std::end(kPngSignature), input.begin()))
         return;

@@ -2,7 +2,7 @@
 
 #include "convert/png_codec.h"
 #include "tests/support/bmp_builder.h"
-#ifndef QUINTARO_NO_PNG
+#if !defined(QUINTARO_NO_PNG) && !defined(_WIN32)
 #include "tests/support/png_builder.h"
 #endif
 
@@ -50,10 +50,11 @@ std::vector<StripSeed> MakeStripSeedCorpus()
         { "32bit-alpha-56.bmp", MakeBmp({ .headerBytes = 56, .bitCount = 32, .compression = 3, .masks = { withAlpha[0], withAlpha[1], withAlpha[2], withAlpha[3] } }) },
         { "32bit-alpha-124.bmp", MakeBmp({ .headerBytes = 124, .bitCount = 32, .compression = 3, .masks = { withAlpha[0], withAlpha[1], withAlpha[2], withAlpha[3] } }) },
     };
-    // A build without PNG (Windows) has no writer for this seed.
+    // A build without PNG has no writer for this seed; libspng, which
+    // makes every kind, is on Linux only.
     if (conversion::kPngAvailable)
         seeds.push_back({ "palette.png", PngSeed() });
-#ifndef QUINTARO_NO_PNG
+#if !defined(QUINTARO_NO_PNG) && !defined(_WIN32)
     // Every kind of PNG, 9 x 9: each pass of an interlaced one holds pixels.
     for (const png_builder::PngKind& kind : png_builder::AllKinds()) {
         std::string name = png_builder::NameOf(kind);

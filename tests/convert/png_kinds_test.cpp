@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#ifndef QUINTARO_NO_PNG
+#if !defined(QUINTARO_NO_PNG) && !defined(_WIN32)
 #include "tests/convert/pillow_reading.h"
 #include "tests/convert/shell_tools.h"
 #include "tests/support/library_builder.h"
@@ -24,8 +24,9 @@ using namespace conversion;
 
 namespace {
 
-#ifdef QUINTARO_NO_PNG
-TEST(PngKinds, AreNotReadByABuildWithoutPng) { GTEST_SKIP() << "this build reads and writes no PNG (Debian has no libspng for Windows)"; }
+#if defined(QUINTARO_NO_PNG) || defined(_WIN32)
+// The kinds are made by libspng and read by Pillow, both Linux-only.
+TEST(PngKinds, AreMadeAndCheckedOnLinuxOnly) { GTEST_SKIP() << "the kinds are made with libspng and checked with Pillow, which run on Linux only"; }
 #else
 
 namespace fs = std::filesystem;
