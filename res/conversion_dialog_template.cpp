@@ -29,6 +29,8 @@ const DialogTemplate& ConversionDialogTemplate()
             { IDC_ORIGINAL_FILE, C::Edit, "", 10, 121, 215, 14, 0x50811080 },
             { IDC_BROWSE_ORIGINAL, C::Button, "Browse", 230, 121, 60, 15, 0x50010000 },
         },
+        // An extended template: weight 0, upright, the default character set.
+        true, 0, false, kDefaultCharset,
     };
     return dialog;
 }

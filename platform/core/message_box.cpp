@@ -10,7 +10,13 @@ public:
     int Show(HWND, const CString& text, const CString& caption, UINT style) override
     {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-        return (style & MB_TYPEMASK) == MB_YESNO ? IDNO : IDOK;
+        switch (style & MB_TYPEMASK) {
+        case MB_YESNO:
+        case MB_YESNOCANCEL:
+            return IDNO;
+        default:
+            return IDOK;
+        }
     }
 };
 

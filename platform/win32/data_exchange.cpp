@@ -4,7 +4,8 @@
 #include "platform/window/cwnd.h"
 
 // The group runs from the button `id` to the next control that starts a
-// group, in the dialog's order.
+// group, in the dialog's order; only its radio buttons are counted, so a
+// text between them shifts no index.
 void DDX_Radio(CDataExchange* dx, int id, int& value)
 {
     CWnd* first = dx->m_pDlgWnd->GetDlgItem(id);
@@ -13,12 +14,15 @@ void DDX_Radio(CDataExchange* dx, int id, int& value)
     if (dx->m_bSaveAndValidate)
         value = -1;
     int index = 0;
-    for (HWND button = first->m_hWnd; button; button = ::GetWindow(button, GW_HWNDNEXT), ++index) {
-        if (button != first->m_hWnd && (::GetWindowLongA(button, GWL_STYLE) & WS_GROUP))
+    for (HWND control = first->m_hWnd; control; control = ::GetWindow(control, GW_HWNDNEXT)) {
+        if (control != first->m_hWnd && (::GetWindowLongA(control, GWL_STYLE) & WS_GROUP))
             break;
+        if (!(::SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+            continue;
         if (!dx->m_bSaveAndValidate)
-            ::SendMessageA(button, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
-        else if (::SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED && value == -1)
+            ::SendMessageA(control, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
+        else if (::SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED && value == -1)
             value = index;
+        ++index;
     }
 }

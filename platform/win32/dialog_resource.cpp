@@ -61,11 +61,12 @@ WORD ClassAtom(ControlClass controlClass)
 
 } // namespace
 
-std::vector<DWORD> BuildDialogResource(const DialogTemplate& dialog)
+namespace {
+
+// What both forms of the header write after the styles: the number of
+// controls, the frame, no menu, the standard class and the caption.
+void WriteFrame(ResourceWriter& out, const DialogTemplate& dialog)
 {
-    ResourceWriter out;
-    out.Dword(dialog.style);
-    out.Dword(dialog.exStyle);
     out.Word(static_cast<WORD>(dialog.controls.size()));
     out.Short(dialog.x);
     out.Short(dialog.y);
@@ -74,19 +75,80 @@ std::vector<DWORD> BuildDialogResource(const DialogTemplate& dialog)
     out.Word(0); // no menu
     out.Word(0); // the dialog class
     out.Text(dialog.caption);
+}
+
+void WriteClassicHeader(ResourceWriter& out, const DialogTemplate& dialog)
+{
+    out.Dword(dialog.style);
+    out.Dword(dialog.exStyle);
+    WriteFrame(out, dialog);
     if (dialog.style & DS_SETFONT) {
         out.Word(static_cast<WORD>(dialog.fontPoints));
         out.Text(dialog.fontName);
     }
+}
+
+// DLGTEMPLATEEX: a version and signature before the styles, and the font's
+// weight, slant and character set after its size.
+void WriteExtendedHeader(ResourceWriter& out, const DialogTemplate& dialog)
+{
+    out.Word(1); // version
+    out.Word(0xFFFF); // signature
+    out.Dword(0); // no help context
+    out.Dword(dialog.exStyle);
+    out.Dword(dialog.style);
+    WriteFrame(out, dialog);
+    if (dialog.style & DS_SETFONT) {
+        out.Word(static_cast<WORD>(dialog.fontPoints));
+        out.Word(dialog.fontWeight);
+        // The slant's byte, then the character set's.
+        out.Word(static_cast<WORD>((dialog.fontItalic ? 1 : 0) | (dialog.fontCharset << 8)));
+        out.Text(dialog.fontName);
+    }
+}
+
+void WritePlacement(ResourceWriter& out, const ControlTemplate& control)
+{
+    out.Short(control.x);
+    out.Short(control.y);
+    out.Short(control.cx);
+    out.Short(control.cy);
+}
+
+void WriteClassicItem(ResourceWriter& out, const ControlTemplate& control)
+{
+    out.Dword(control.style);
+    out.Dword(control.exStyle);
+    WritePlacement(out, control);
+    out.Word(static_cast<WORD>(control.id));
+}
+
+// DLGITEMTEMPLATEEX: a help context first, the styles the other way round
+// and a 32-bit id.
+void WriteExtendedItem(ResourceWriter& out, const ControlTemplate& control)
+{
+    out.Dword(0); // no help context
+    out.Dword(control.exStyle);
+    out.Dword(control.style);
+    WritePlacement(out, control);
+    out.Dword(static_cast<DWORD>(control.id));
+}
+
+} // namespace
+
+std::vector<DWORD> BuildDialogResource(const DialogTemplate& dialog)
+{
+    ResourceWriter out;
+    if (dialog.extended)
+        WriteExtendedHeader(out, dialog);
+    else
+        WriteClassicHeader(out, dialog);
     for (const ControlTemplate& control : dialog.controls) {
         out.AlignToDword();
-        out.Dword(control.style);
-        out.Dword(control.exStyle);
-        out.Short(control.x);
-        out.Short(control.y);
-        out.Short(control.cx);
-        out.Short(control.cy);
-        out.Word(static_cast<WORD>(control.id));
+        if (dialog.extended)
+            WriteExtendedItem(out, control);
+        else
+            WriteClassicItem(out, control);
         out.Word(0xFFFF);
         out.Word(ClassAtom(control.controlClass));
         out.Text(control.iconId != 0 ? "" : control.text);

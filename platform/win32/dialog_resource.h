@@ -1,5 +1,6 @@
 // A dialog template as the system's dialog manager takes it: our template
-// data written out as a DLGTEMPLATE with its items, in memory.
+// data written out as a DLGTEMPLATE, or a DLGTEMPLATEEX when the template is an
+// extended one, with its items, in memory.
 #pragma once
 
 #include <windows.h>

@@ -6,6 +6,7 @@
 #include "platform/window/resource_module.h"
 
 #include <map>
+#include <utility>
 
 CPaintDC::CPaintDC(CWnd* window)
     : m_hDC(nullptr)
@@ -23,15 +24,16 @@ CPaintDC::~CPaintDC()
 
 HICON LoadIconA(HINSTANCE, UINT id)
 {
-    // Loaded once and shared, as the system's resource icons are.
-    static std::map<UINT, HICON> loaded;
-    auto found = loaded.find(id);
+    // Loaded once per module and shared, as the system's resource icons
+    // are; another module's icon of the same id is an icon of its own.
+    static std::map<std::pair<const ResourceModule*, UINT>, HICON> loaded;
+    const ResourceModule* module = GetResourceModule();
+    auto found = loaded.find({ module, id });
     if (found != loaded.end())
         return found->second;
-    const ResourceModule* module = GetResourceModule();
     const IconResource* resource = module ? module->FindIcon(id) : nullptr;
     HICON icon = resource ? IconFromXpm(*resource, ::GetSystemMetrics(SM_CXICON)) : nullptr;
     if (icon)
-        loaded[id] = icon;
+        loaded[{ module, id }] = icon;
     return icon;
 }

@@ -27,6 +27,9 @@ struct ControlTemplate {
     UINT iconId = 0;
 };
 
+// The character set a template's font asks for when it names none.
+constexpr BYTE kDefaultCharset = 1;
+
 struct DialogTemplate {
     const char* caption;
     const char* fontName;
@@ -38,4 +41,11 @@ struct DialogTemplate {
     DWORD style;
     DWORD exStyle;
     std::vector<ControlTemplate> controls;
+    // An extended template also gives its font's weight (0: the face's
+    // own), slant and character set; a classic one leaves them to the
+    // system.
+    bool extended = false;
+    WORD fontWeight = 0;
+    bool fontItalic = false;
+    BYTE fontCharset = kDefaultCharset;
 };
