@@ -18,5 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "The library's own strip of own colours did not convert back into an identical library.\n");
         std::abort();
     }
+    if (report.pngRoundTripRan && !report.pngRoundTripExact) {
+        std::fprintf(stderr, "The library's own PNG strip did not convert back into an identical library.\n");
+        std::abort();
+    }
     return 0;
 }

@@ -3,7 +3,9 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/yes_answering_service.h"
 
+#include "convert/any_strip_decoder.h"
 #include "convert/colour_strip_decoder.h"
+#include "convert/png_codec.h"
 #include "convert/run_conversion.h"
 #include "platform/core/exception_guard.h"
 #include "tests/support/temp_dir.h"
@@ -74,6 +76,32 @@ void RunOwnColours(ConversionRunReport& report, std::span<const std::uint8_t> li
     }
 }
 
+// The command line's strip formats: the strip written as a PNG picture,
+// every strip read in any form and taken back by index or by colour.
+ConversionOptions StripFormats()
+{
+    ConversionOptions options;
+    options.decodeStrip = conversion::DecodeAnyStrip;
+    options.encodeStrip = conversion::EncodePng;
+    return options;
+}
+
+void RunStripFormats(ConversionRunReport& report, std::span<const std::uint8_t> library, const std::string& libraryPath,
+    const std::string& inputStrip, const TempDir& folder)
+{
+    const std::string pngStrip = folder.File("library.png");
+    const std::string copy = folder.File("copy-any-form.ico");
+    std::filesystem::remove(pngStrip);
+    std::filesystem::remove(copy);
+    report.toPngStrip = Guarded(report, 0, libraryPath, pngStrip, "", StripFormats());
+    report.anyFormFromInputStrip = Guarded(report, 1, inputStrip, copy, libraryPath, StripFormats());
+    if (report.toPngStrip == ConversionOutcome::Written) {
+        report.pngRoundTripRan = true;
+        report.pngRoundTrip = Guarded(report, 1, pngStrip, copy, libraryPath, StripFormats());
+        report.pngRoundTripExact = report.pngRoundTrip == ConversionOutcome::Written && SameBytes(library, ReadFileBytes(copy));
+    }
+}
+
 } // namespace
 
 ConversionRunReport RunConversionsOnInput(std::span<const std::uint8_t> input)
@@ -102,6 +130,7 @@ ConversionRunReport RunConversionsOnInput(std::span<const std::uint8_t> input)
         report.roundTripExact = report.roundTrip == ConversionOutcome::Written && SameBytes(files.library, ReadFileBytes(copy));
     }
     RunOwnColours(report, files.library, library, inputStrip, folder);
+    RunStripFormats(report, files.library, library, inputStrip, folder);
     report.messages = static_cast<int>(service.Texts().size());
     report.questions = service.QuestionsAnswered();
     return report;

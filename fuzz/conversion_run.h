@@ -3,8 +3,11 @@
 // a copy of the library, and, when the first step wrote a strip, that
 // strip converted back too, over the existing copy (answered Yes). Then
 // the same three steps as the command line's --own-colours runs them:
-// each icon in its own colours, the strip read in any form. Each step runs
-// under the exception guard, as the front ends run it.
+// each icon in its own colours, the strip read in any form. Then the same
+// three steps with the command line's strip formats: the strip written as a
+// PNG picture and every strip read in any form (BMP of every common form,
+// PNG), taken back by index or by colour. Each step runs under the
+// exception guard, as the front ends run it.
 #pragma once
 
 #include "convert/conversion_outcome.h"
@@ -28,6 +31,12 @@ struct ConversionRunReport {
     bool ownColoursRoundTripRan = false;
     ConversionOutcome ownColoursRoundTrip = ConversionOutcome::Failed;
     bool ownColoursRoundTripExact = false;
+    // The same with the strip formats: the library's strip as a PNG picture.
+    ConversionOutcome toPngStrip = ConversionOutcome::Failed;
+    ConversionOutcome anyFormFromInputStrip = ConversionOutcome::Failed;
+    bool pngRoundTripRan = false;
+    ConversionOutcome pngRoundTrip = ConversionOutcome::Failed;
+    bool pngRoundTripExact = false;
     // Steps that ended in a file or memory exception reported by the guard.
     int guardReports = 0;
     int messages = 0;

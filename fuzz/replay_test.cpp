@@ -6,6 +6,8 @@
 #include "fuzz/conversion_run.h"
 #include "fuzz/seed_corpus.h"
 
+#include "convert/png_codec.h"
+
 #include "platform/core/fault_injection.h"
 #include "platform/core/memory.h"
 #include "tests/support/temp_dir.h"
@@ -129,19 +131,30 @@ TEST_P(FuzzReplayTest, FinishesWithinTheRequestBoundAndRoundTripsExactly)
         EXPECT_EQ(report.ownColoursRoundTrip, ConversionOutcome::Written) << "the library's strip of own colours was not taken back";
         EXPECT_TRUE(report.ownColoursRoundTripExact) << "the library's strip of own colours did not give back the library";
     }
+    if (report.pngRoundTripRan) {
+        EXPECT_EQ(report.pngRoundTrip, ConversionOutcome::Written) << "the library's own PNG strip was not taken back";
+        EXPECT_TRUE(report.pngRoundTripExact) << "the library's own PNG strip did not give back the library";
+    }
 
     if (input.name.starts_with(std::string("seed-") + kValidSeedPrefix)) {
         EXPECT_EQ(report.toStrip, ConversionOutcome::Written);
         EXPECT_EQ(report.fromInputStrip, ConversionOutcome::Written);
         EXPECT_TRUE(report.roundTripRan && report.roundTripExact);
         EXPECT_TRUE(report.ownColoursRoundTripRan && report.ownColoursRoundTripExact);
-        // Each round trip replaces the copy its input's strip made.
-        EXPECT_EQ(report.questions, 2);
+        // Each round trip replaces the copy its input's strip made; a
+        // refused input strip makes none, so nothing is asked about.
+        const auto made = [](ConversionOutcome outcome) { return outcome == ConversionOutcome::Written ? 1 : 0; };
+        EXPECT_EQ(report.questions, made(report.fromInputStrip) + made(report.ownColoursFromInputStrip)
+                + (report.pngRoundTripRan ? made(report.anyFormFromInputStrip) : 0));
         EXPECT_EQ(report.guardReports, 0);
     }
     if (input.name.starts_with(std::string("seed-") + kOwnColoursSeedPrefix)) {
         EXPECT_EQ(report.ownColoursFromInputStrip, ConversionOutcome::Written);
         EXPECT_TRUE(report.ownColoursRoundTripRan && report.ownColoursRoundTripExact);
+    }
+    if (input.name.starts_with(std::string("seed-") + kPngSeedPrefix)) {
+        EXPECT_EQ(report.anyFormFromInputStrip, ConversionOutcome::Written);
+        EXPECT_TRUE(report.pngRoundTripRan && report.pngRoundTripExact);
     }
 }
 

@@ -2,12 +2,14 @@
 
 #include "fuzz/fuzz_input.h"
 
+#include "convert/png_codec.h"
 #include "convert/run_conversion.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/message_recorder.h"
 #include "tests/support/temp_dir.h"
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -19,15 +21,24 @@ struct Pair {
     Bytes strip;
 };
 
-// The strip that BuildBmpFile makes of `library`, with `options`.
-Bytes StripOf(const LibraryImage& library, const ConversionOptions& options = {})
+// The strip that BuildBmpFile makes of `library`, with `options`; nothing
+// when it refuses.
+std::optional<Bytes> TryStripOf(const LibraryImage& library, const ConversionOptions& options)
 {
     TempDir dir;
     MessageRecorder quiet;
     library.Save(dir.File("seed.ico"));
     if (RunConversion(0, dir.File("seed.ico"), dir.File("seed.bmp"), "", nullptr, options) != ConversionOutcome::Written)
-        throw std::runtime_error("a seed library did not convert to a strip");
+        return std::nullopt;
     return ReadFileBytes(dir.File("seed.bmp"));
+}
+
+Bytes StripOf(const LibraryImage& library, const ConversionOptions& options = {})
+{
+    std::optional<Bytes> strip = TryStripOf(library, options);
+    if (!strip)
+        throw std::runtime_error("a seed library did not convert to a strip");
+    return *strip;
 }
 
 struct ValidShape {
@@ -127,6 +138,11 @@ std::vector<SeedInput> MakeSeedCorpus()
         ownColours.ownColours = true;
         corpus.push_back({ kOwnColoursSeedPrefix + std::string(shape.name),
             JoinFuzzInput(pair.library.bytes, StripOf(pair.library, ownColours)) });
+        ConversionOptions png;
+        png.encodeStrip = conversion::EncodePng;
+        // A table whose pixels lie beyond it is no PNG palette: that library has no PNG seed.
+        if (std::optional<Bytes> pngStrip = TryStripOf(pair.library, png))
+            corpus.push_back({ kPngSeedPrefix + std::string(shape.name), JoinFuzzInput(pair.library.bytes, *pngStrip) });
     }
     for (const Mutation& mutation : Mutations()) {
         Pair pair = ValidPair(ValidShapes().at(mutation.base));
