@@ -46,7 +46,7 @@ void PrintReport(const CString& stripName, const conversion::StripTaken& taken, 
     PrintLine(stdout, HowRead(taken, ownColours));
     const auto& changed = taken.reading.changedPixels;
     for (std::size_t i = 0; i < changed.size(); ++i)
-        PrintLine(stdout, "icon " + std::to_string(i + 1) + ": " + std::to_string(changed[i]) + " pixels changed");
+        PrintLine(stdout, "icon " + std::to_string(i + 1) + ": " + std::to_string(changed[i]) + (changed[i] == 1 ? " pixel changed" : " pixels changed"));
 }
 
 int Diff(const CliRequest& request, ConsoleMessageService& console)

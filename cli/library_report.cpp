@@ -50,8 +50,10 @@ std::string BeyondTableNote(unsigned char* block, const std::string& number)
     std::uint64_t pixels = conversion::PixelsBeyondTable(icon);
     if (pixels == 0)
         return {};
-    return "Note: " + to_string(pixels) + " pixels of icon " + number + " have a colour index beyond its colour table of "
-        + to_string(icon.paletteBytes / 4) + " colours; --own-colours shows them in magenta (red 255, green 0, blue 255).";
+    const std::string table = " a colour index beyond its colour table of " + to_string(icon.paletteBytes / 4) + " colours; --own-colours shows ";
+    if (pixels == 1)
+        return "Note: 1 pixel of icon " + number + " has" + table + "it in magenta (red 255, green 0, blue 255).";
+    return "Note: " + to_string(pixels) + " pixels of icon " + number + " have" + table + "them in magenta (red 255, green 0, blue 255).";
 }
 
 } // namespace

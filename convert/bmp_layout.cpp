@@ -34,13 +34,6 @@ bool ReadAt(std::span<const unsigned char> file, std::uint64_t offset, T& record
     return true;
 }
 
-std::uint32_t Le32At(std::span<const unsigned char> file, std::uint64_t offset)
-{
-    le32 value {};
-    ReadAt(file, offset, value);
-    return value;
-}
-
 bool ValidForm(const BmpLayout& layout)
 {
     switch (layout.compression) {
@@ -81,13 +74,18 @@ bool ValidMasks(const BmpLayout& layout)
     return true;
 }
 
-void ReadMasks(std::span<const unsigned char> file, BmpLayout& layout)
+// False when the file ends before its masks do.
+bool ReadMasks(std::span<const unsigned char> file, BmpLayout& layout)
 {
     if (layout.compression == BI_BITFIELDS || layout.compression == BI_ALPHABITFIELDS) {
         // Behind a 40-byte header, or inside a longer one.
         int count = layout.compression == BI_ALPHABITFIELDS || layout.headerBytes >= 56 ? 4 : 3;
-        for (int i = 0; i < count; ++i)
-            layout.masks[i] = Le32At(file, kFileHeaderBytes + 40 + 4 * i);
+        for (int i = 0; i < count; ++i) {
+            le32 mask {};
+            if (!ReadAt(file, kFileHeaderBytes + 40 + 4 * i, mask))
+                return false;
+            layout.masks[i] = mask;
+        }
     } else if (layout.bitCount == 16) {
         std::uint32_t masks[] = { 0x7C00, 0x03E0, 0x001F, 0 };
         std::copy(std::begin(masks), std::end(masks), layout.masks);
@@ -96,6 +94,7 @@ void ReadMasks(std::span<const unsigned char> file, BmpLayout& layout)
         std::uint32_t masks[] = { 0xFF0000, 0x00FF00, 0x0000FF, 0 };
         std::copy(std::begin(masks), std::end(masks), layout.masks);
     }
+    return true;
 }
 
 StripRefusal ReadCoreHeader(std::span<const unsigned char> file, BmpLayout& layout)
@@ -121,7 +120,8 @@ StripRefusal ReadInfoHeader(std::span<const unsigned char> file, BmpLayout& layo
     BITMAPINFOHEADER info;
     if (!ReadAt(file, kFileHeaderBytes, info) || layout.headerBytes > file.size() - kFileHeaderBytes)
         return RefuseDamaged("its header is cut short");
-    if (info.biWidth <= 0 || info.biHeight == 0 || info.biHeight == INT32_MIN)
+    // A width of 0 is the strip of icons that have no columns.
+    if (info.biWidth < 0 || info.biHeight == 0 || info.biHeight == INT32_MIN)
         return RefuseDamaged("its width or height is not a size");
     if (info.biPlanes != 1)
         return RefuseDamaged("its plane count is not 1");
@@ -135,7 +135,8 @@ StripRefusal ReadInfoHeader(std::span<const unsigned char> file, BmpLayout& layo
     layout.compression = info.biCompression;
     if (!ValidForm(layout))
         return RefuseDamaged("its bit count and compression are not a form this utility reads");
-    ReadMasks(file, layout);
+    if (!ReadMasks(file, layout))
+        return RefuseDamaged("its colour masks are cut short");
     if (layout.bitCount != 24 && !layout.Indexed() && !ValidMasks(layout))
         return RefuseDamaged("its colour masks are empty, overlap or are not one run of bits");
     std::uint32_t used = info.biClrUsed;

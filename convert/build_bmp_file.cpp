@@ -92,11 +92,21 @@ bool ComposeAsPng(const std::vector<IconImage>& icons, const StripLayout& layout
     ComposedStrip& composed)
 {
     ComposeIndexedStrip(icons, layout, composed);
-    composed.encoded = options.encodeStrip({ composed.bmp.get(), static_cast<std::size_t>(composed.bmpBytes) }, layout, composed.file);
-    if (!composed.encoded) {
+    switch (options.encodeStrip({ composed.bmp.get(), static_cast<std::size_t>(composed.bmpBytes) }, layout, composed.file)) {
+    case EncodeFailure::None:
+        break;
+    case EncodeFailure::TableUnfit:
         ShowWarning("The first icon's colour table cannot be the palette of a PNG picture.  Unable to convert.");
         return false;
+    case EncodeFailure::NoColumns:
+        ShowWarning("The icons of this library have no columns, and a PNG picture cannot be 0 pixels wide; write the strip as a BMP.  "
+                    "Unable to convert.");
+        return false;
+    case EncodeFailure::EncoderFailed:
+        ShowWarning("The PNG library (libspng) could not write the strip as a PNG picture.  Unable to convert.");
+        return false;
     }
+    composed.encoded = true;
     composed.bmp.reset();
     return true;
 }
@@ -108,10 +118,15 @@ void NoteIndicesBeyondTables(const std::vector<IconImage>& icons)
     IndicesBeyondTables beyond = FindIndicesBeyondTables(icons);
     if (beyond.pixels == 0)
         return;
-    ShowMessage("Note: " + std::to_string(beyond.pixels) + " pixels, the first of them in icon " + std::to_string(beyond.firstIcon + 1)
+    const std::string icon = std::to_string(beyond.firstIcon + 1);
+    const std::string note = beyond.pixels == 1
+        ? "Note: 1 pixel, in icon " + icon
+            + ", has a colour index beyond its icon's colour table; the strip shows it in magenta (red 255, green 0, blue 255), "
+              "and converting back keeps its index while it keeps that colour."
+        : "Note: " + std::to_string(beyond.pixels) + " pixels, the first of them in icon " + icon
             + ", have a colour index beyond their icon's colour table; the strip shows them in magenta (red 255, green 0, blue 255), "
-              "and converting back keeps their indices while they keep that colour.",
-        kUtilityCaption, MB_OK | MB_ICONINFORMATION);
+              "and converting back keeps their indices while they keep that colour.";
+    ShowMessage(note, kUtilityCaption, MB_OK | MB_ICONINFORMATION);
 }
 
 bool ComposeOwnColours(const std::vector<IconImage>& icons, const StripLayout& layout, const ConversionOptions& options,
@@ -157,7 +172,7 @@ int CIconLibraryFile::BuildBmpFile(const char* outputName, const ConversionOptio
     switch (MeasureStrip(icons, layout)) {
     case StripMeasure::Fits:
         break;
-    case StripMeasure::NoPixels:
+    case StripMeasure::NoRows:
         ShowWarning("The icons of this library hold no pixels.  Unable to convert.");
         return 0;
     case StripMeasure::TooLarge:
@@ -165,15 +180,18 @@ int CIconLibraryFile::BuildBmpFile(const char* outputName, const ConversionOptio
         return 0;
     }
 
-    // A strip in another form than the plain BMP is composed and encoded
-    // before the output is asked about, created or cut: encoding can refuse.
-    // The plain BMP is composed once the output is open, as the dialog does.
+    // The strip is composed, and encoded, before the output is asked about,
+    // created or cut: encoding can refuse, and memory can run short.
     ComposedStrip composed;
-    const bool composedFirst = options.ownColours || options.encodeStrip;
-    if (options.ownColours && !ComposeOwnColours(icons, layout, options, composed))
-        return 0;
-    if (!options.ownColours && options.encodeStrip && !ComposeAsPng(icons, layout, options, composed))
-        return 0;
+    if (options.ownColours) {
+        if (!ComposeOwnColours(icons, layout, options, composed))
+            return 0;
+    } else if (options.encodeStrip) {
+        if (!ComposeAsPng(icons, layout, options, composed))
+            return 0;
+    } else {
+        ComposeIndexedStrip(icons, layout, composed);
+    }
 
     if (!MayWriteOutput(outputName)) {
         outcome = ConversionOutcome::Declined;
@@ -184,8 +202,6 @@ int CIconLibraryFile::BuildBmpFile(const char* outputName, const ConversionOptio
         ShowWarning("Error opening Output File");
         return 0;
     }
-    if (!composedFirst)
-        ComposeIndexedStrip(icons, layout, composed);
     std::span<const unsigned char> file = composed.File();
     output.Write(file.data(), static_cast<UINT>(file.size()));
     output.Close();

@@ -38,21 +38,15 @@ HeapBlock ObtainCopyBuffer(SIZE_T& size)
     return nullptr;
 }
 
-// Copies `from` whole, from its start, to `to`.
-bool CopyWholeFile(CFile& from, CFile& to)
+// Copies `from` whole, from its start, to `to`, through `buffer` of `size` bytes.
+void CopyWholeFile(CFile& from, CFile& to, unsigned char* buffer, SIZE_T size)
 {
     from.Seek(0, CFile::begin);
-    SIZE_T size = 0;
-    HeapBlock buffer = ObtainCopyBuffer(size);
-    if (!buffer) {
-        ShowWarning("Unable to allocate memory for file copy.");
-        return false;
-    }
     for (;;) {
-        UINT got = from.Read(buffer.get(), static_cast<UINT>(size));
-        to.Write(buffer.get(), got);
+        UINT got = from.Read(buffer, static_cast<UINT>(size));
+        to.Write(buffer, got);
         if (got < size)
-            return true;
+            return;
     }
 }
 
@@ -104,15 +98,9 @@ int CIconLibraryFile::BuildIcoFile(const CString& outputName, const CString& str
         ShowWarning("The output file is the bitmap file being converted.  Choose another output file name.");
         return 0;
     }
-    if (!MayWriteOutput(outputName.c_str())) {
-        outcome = ConversionOutcome::Declined;
-        return 1;
-    }
-    CFile output;
-    if (!output.Open(outputName.c_str(), CFile::modeCreate | CFile::modeReadWrite)) {
-        ShowWarning("Error opening Output File");
-        return 0;
-    }
+    // Everything that can refuse the strip does so before the output is
+    // asked about, created or cut: the library and the strip are read and
+    // the strip taken into the icons' rows in memory first.
     CFile strip;
     if (!strip.Open(stripName.c_str(), CFile::modeRead)) {
         ShowWarning(FormatWithName("\n...Error opening file %s.\n", stripName));
@@ -123,14 +111,29 @@ int CIconLibraryFile::BuildIcoFile(const CString& outputName, const CString& str
     std::vector<IconImage> icons;
     if (!DescribeLoadedIcons(*this, icons))
         return 0;
-    if (!CopyWholeFile(*this, output))
-        return 0;
-
     StripTaken taken;
     if (StripRefusal refusal = TakeStrip(strip, icons, options.decodeStrip, taken, options.ownColours)) {
         ShowWarning(StripRefusalText(refusal));
         return 0;
     }
+    SIZE_T copyBytes = 0;
+    HeapBlock copyBuffer = ObtainCopyBuffer(copyBytes);
+    if (!copyBuffer) {
+        ShowWarning("Unable to allocate memory for file copy.");
+        return 0;
+    }
+
+    if (!MayWriteOutput(outputName.c_str())) {
+        outcome = ConversionOutcome::Declined;
+        return 1;
+    }
+    CFile output;
+    if (!output.Open(outputName.c_str(), CFile::modeCreate | CFile::modeReadWrite)) {
+        ShowWarning("Error opening Output File");
+        return 0;
+    }
+    CopyWholeFile(*this, output, copyBuffer.get(), copyBytes);
+    copyBuffer.reset();
     if (!WriteIconRows(output, m_iconHeaders, icons))
         return 0;
 

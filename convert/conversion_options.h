@@ -19,9 +19,21 @@ namespace conversion {
 // strip `needed` is refused before anything is allocated for it. The
 // picture may refer to rows in `file`: its bytes must outlive the picture.
 using StripDecoder = StripRefusal (*)(std::span<const unsigned char> file, const StripLayout& needed, StripPicture& picture);
+// Why a strip could not be written in another form.
+enum class EncodeFailure {
+    None,
+    // The strip's colour table cannot serve the form (too few or too many
+    // entries, or a pixel's index beyond it).
+    TableUnfit,
+    // The form holds no picture of width 0.
+    NoColumns,
+    // The encoder itself failed.
+    EncoderFailed,
+};
+
 // Writes the strip composed as the BMP `strip` (its layout `layout`) in
-// another form; false when it cannot.
-using StripEncoder = bool (*)(std::span<const unsigned char> strip, const StripLayout& layout, std::vector<unsigned char>& file);
+// another form; says why when it cannot.
+using StripEncoder = EncodeFailure (*)(std::span<const unsigned char> strip, const StripLayout& layout, std::vector<unsigned char>& file);
 // Writes the strip of colours composed as the 24-bit BMP `strip` (its
 // layout `layout`) in another form; false when it cannot.
 using ColourStripEncoder = bool (*)(std::span<const unsigned char> strip, const ColourStripLayout& layout,

@@ -78,6 +78,8 @@ void TakeIcon(const StripPicture& picture, IconImage& icon, std::size_t i, std::
     // Made on the first changed colour: most icons come back unchanged.
     std::unique_ptr<FirstIndexOfColour> firstIndex;
     const std::uint32_t width = PixelWidth(icon);
+    if (width == 0)
+        return; // rows of no pixels, passed over at once
     for (std::uint32_t row = 0; row < icon.height; ++row) {
         const std::uint64_t storedRow = firstRow + row;
         const unsigned char* source = picture.Row(storedRow);

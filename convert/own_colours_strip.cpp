@@ -31,6 +31,8 @@ void ComposeHeaders(const ColourStripLayout& layout, unsigned char* strip)
 // One icon's rows, its pixels in its own colours and black after them.
 unsigned char* ComposeIconRows(const IconImage& icon, const ColourStripLayout& layout, unsigned char* destination)
 {
+    if (layout.rowBytes == 0)
+        return destination; // a strip of no columns: its rows hold no bytes
     const OwnColours colours = OwnColoursOf(icon);
     // Blue, green, red of every index as the rows store them, and a fourth
     // byte that the next pixel or the black after the last one overwrites.

@@ -163,20 +163,22 @@ StripRefusal DecodePng(std::span<const unsigned char> file, const StripLayout& n
     return refusal;
 }
 
-bool EncodePng(std::span<const unsigned char> strip, const StripLayout& layout, std::vector<unsigned char>& file)
+EncodeFailure EncodePng(std::span<const unsigned char> strip, const StripLayout& layout, std::vector<unsigned char>& file)
 {
+    if (layout.width == 0)
+        return EncodeFailure::NoColumns;
     std::uint64_t entries = layout.paletteBytes / 4;
     if (entries == 0 || entries > 256)
-        return false;
+        return EncodeFailure::TableUnfit;
     const unsigned char* table = strip.data() + sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
     const unsigned char* rows = strip.data() + layout.rowsOffset;
     for (std::uint64_t i = 0; i < layout.imageBytes; ++i)
         if (rows[i] >= entries)
-            return false;
+            return EncodeFailure::TableUnfit;
 
     Context context(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!context)
-        return false;
+        return EncodeFailure::EncoderFailed;
     spng_set_option(context.get(), SPNG_ENCODE_TO_BUFFER, 1);
     spng_ihdr header {};
     header.width = static_cast<std::uint32_t>(layout.width);
@@ -193,16 +195,16 @@ bool EncodePng(std::span<const unsigned char> strip, const StripLayout& layout, 
         std::copy_n(rows + (layout.height - 1 - y) * layout.width, layout.width, topDown.begin() + std::ptrdiff_t(y * layout.width));
     if (spng_set_ihdr(context.get(), &header) != 0 || spng_set_plte(context.get(), &plte) != 0
         || spng_encode_image(context.get(), topDown.data(), topDown.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) != 0)
-        return false;
+        return EncodeFailure::EncoderFailed;
     std::size_t length = 0;
     int error = 0;
     void* buffer = spng_get_png_buffer(context.get(), &length, &error);
     if (buffer == nullptr)
-        return false;
+        return EncodeFailure::EncoderFailed;
     const auto* bytes = static_cast<const unsigned char*>(buffer);
     file.assign(bytes, bytes + length);
     std::free(buffer);
-    return true;
+    return EncodeFailure::None;
 }
 
 } // namespace conversion

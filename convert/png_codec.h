@@ -6,6 +6,7 @@
 // kPngAvailable says so.
 #pragma once
 
+#include "convert/conversion_options.h"
 #include "convert/strip_layout.h"
 #include "convert/strip_picture.h"
 #include "convert/strip_refusal.h"
@@ -31,8 +32,9 @@ StripRefusal DecodePng(std::span<const unsigned char> file, const StripLayout& n
 
 // Writes the BMP strip `strip` (measured by `layout`) as an 8-bit palette
 // PNG of the same picture, with the strip's colour table as its palette;
-// false when the table is empty or larger than 256 entries, or a pixel's
-// index lies beyond it.
-bool EncodePng(std::span<const unsigned char> strip, const StripLayout& layout, std::vector<unsigned char>& file);
+// TableUnfit when the table is empty or larger than 256 entries, or a
+// pixel's index lies beyond it; NoColumns for a strip of width 0, which no
+// PNG holds; EncoderFailed when libspng fails.
+EncodeFailure EncodePng(std::span<const unsigned char> strip, const StripLayout& layout, std::vector<unsigned char>& file);
 
 } // namespace conversion

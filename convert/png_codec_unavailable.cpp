@@ -9,6 +9,9 @@ StripRefusal DecodePng(std::span<const unsigned char>, const StripLayout&, Strip
     return Refuse(StripRefusalCause::UnknownForm);
 }
 
-bool EncodePng(std::span<const unsigned char>, const StripLayout&, std::vector<unsigned char>&) { return false; }
+EncodeFailure EncodePng(std::span<const unsigned char>, const StripLayout&, std::vector<unsigned char>&)
+{
+    return EncodeFailure::EncoderFailed;
+}
 
 } // namespace conversion

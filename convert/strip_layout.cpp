@@ -36,19 +36,22 @@ StripMeasure MeasureStrip(const std::vector<IconImage>& icons, StripLayout& layo
     std::uint64_t widest = 0;
     std::uint64_t height = 0;
     std::uint64_t iconBytes = 0;
-    std::uint64_t pixelBytes = 0;
     for (const IconImage& icon : icons) {
         widest = std::max<std::uint64_t>(widest, icon.rowLength);
         height += icon.height;
         iconBytes += sizeof(BITMAPFILEHEADER) + std::uint32_t(icon.fileHeader->bfSize);
-        pixelBytes += std::uint64_t(icon.rowLength) * icon.height;
     }
     layout = LayoutOf(widest, height, icons.front().paletteBytes);
-    // A strip without an icon's pixel could not be edited into anything.
-    if (pixelBytes == 0)
-        return StripMeasure::NoPixels;
+    // A strip of no rows is no picture. Icons of width 0 and some height
+    // make rows of no bytes: a strip of width 0 that converts back all the
+    // same.
+    if (layout.height == 0)
+        return StripMeasure::NoRows;
+    // A row of no bytes still costs its passing: each counts as a byte, so
+    // that a strip 0 pixels wide stays in proportion to its icons too.
+    const std::uint64_t cost = std::max(layout.fileBytes, layout.rowsOffset + layout.height);
     bool fits = layout.width <= INT32_MAX && layout.height <= INT32_MAX && layout.fileBytes <= kLargestStripFileBytes
-        && layout.fileBytes <= kStripAllowance + kStripBytesPerIconByte * iconBytes;
+        && cost <= kStripAllowance + kStripBytesPerIconByte * iconBytes;
     return fits ? StripMeasure::Fits : StripMeasure::TooLarge;
 }
 

@@ -48,7 +48,7 @@ StripLayout LayoutOf(std::uint64_t width, std::uint64_t height, std::uint64_t pa
 
 enum class StripMeasure {
     Fits,
-    NoPixels, // no icon's rows hold a byte
+    NoRows, // the icons' heights add up to 0
     TooLarge, // beyond the header fields, or out of proportion to the icons
 };
 

@@ -10,6 +10,8 @@ namespace {
 struct RefusalText {
     StripRefusalCause cause;
     const char* text;
+    // A text with a pixel count: the text when the count is 1.
+    const char* textForOne = nullptr;
 };
 
 // Texts with a pixel count and a place take them in this order: the count,
@@ -28,12 +30,18 @@ constexpr RefusalText kTexts[] = {
     { StripRefusalCause::FewerRows, "Bitmap file has fewer rows than the icons of this library.  Unable to convert." },
     { StripRefusalCause::ColoursMissing,
         "Bitmap file has # pixels in colours that the icons' colour table does not hold, the first at x = #, y = # "
+        "(from the top-left corner, counting from 0).  Unable to convert.",
+        "Bitmap file has # pixel in a colour that the icons' colour table does not hold, at x = #, y = # "
         "(from the top-left corner, counting from 0).  Unable to convert." },
     { StripRefusalCause::ColoursMissingFromIcon,
         "Bitmap file has # pixels in colours that their icon's own colour table does not hold, the first in icon # at x = #, "
+        "y = # (from the top-left corner, counting from 0).  Unable to convert.",
+        "Bitmap file has # pixel in a colour that its icon's own colour table does not hold, in icon # at x = #, "
         "y = # (from the top-left corner, counting from 0).  Unable to convert." },
     { StripRefusalCause::NotOpaque,
         "Bitmap file has # pixels that are not fully opaque, the first at x = #, y = # "
+        "(from the top-left corner, counting from 0); the icons' colour table has no transparent colour.  Unable to convert.",
+        "Bitmap file has # pixel that is not fully opaque, at x = #, y = # "
         "(from the top-left corner, counting from 0); the icons' colour table has no transparent colour.  Unable to convert." },
     { StripRefusalCause::UnknownForm, "Bitmap file is neither a BMP nor a PNG picture.  Unable to convert." },
     { StripRefusalCause::Damaged, "Bitmap file cannot be read: #.  Unable to convert." },
@@ -62,12 +70,13 @@ CString StripRefusalText(const StripRefusal& refusal)
     for (const RefusalText& entry : kTexts) {
         if (entry.cause != refusal.cause)
             continue;
+        const char* text = entry.textForOne && refusal.pixels == 1 ? entry.textForOne : entry.text;
         if (refusal.cause == StripRefusalCause::Damaged)
-            return Fill(entry.text, { refusal.detail });
+            return Fill(text, { refusal.detail });
         if (refusal.cause == StripRefusalCause::ColoursMissingFromIcon)
-            return Fill(entry.text,
+            return Fill(text,
                 { std::to_string(refusal.pixels), std::to_string(refusal.icon), std::to_string(refusal.x), std::to_string(refusal.y) });
-        return Fill(entry.text, { std::to_string(refusal.pixels), std::to_string(refusal.x), std::to_string(refusal.y) });
+        return Fill(text, { std::to_string(refusal.pixels), std::to_string(refusal.x), std::to_string(refusal.y) });
     }
     return {};
 }

@@ -18,7 +18,10 @@ StripRefusal AdmitPictureSize(std::uint64_t width, std::uint64_t height, unsigne
     StripPicture& picture)
 {
     // Both below 2^32 in every form read: the product cannot wrap.
-    if (width > UINT32_MAX || height > UINT32_MAX || width * height > LargestPicturePixels(needed))
+    // Rows are passed one by one: a picture 0 pixels wide is bounded by
+    // its rows too.
+    if (width > UINT32_MAX || height > UINT32_MAX || width * height > LargestPicturePixels(needed)
+        || height > needed.height + LargestPicturePixels(needed))
         return Refuse(StripRefusalCause::FarTooLarge);
     if (StripRefusal refusal = CheckStripSize(width, height, needed))
         return refusal;

@@ -23,7 +23,7 @@ std::vector<std::uint8_t> PngSeed()
     for (std::uint64_t i = 0; i < layout.imageBytes; ++i)
         strip[static_cast<std::size_t>(layout.rowsOffset + i)] = static_cast<std::uint8_t>(i % 16);
     std::vector<std::uint8_t> png;
-    conversion::EncodePng(strip, layout, png);
+    (void)conversion::EncodePng(strip, layout, png);
     return png;
 }
 

@@ -66,7 +66,8 @@ public:
     bool IsOpen() const { return m_hFile != -1; }
 
     // Identifies the file on its device, so that two names of one file can
-    // be recognised as the same. Empty optional when the name opens nothing.
+    // be recognised as the same. GetIdentity fills `identity` and returns
+    // true; false, with `identity` unchanged, when the name opens nothing.
     struct Identity {
         std::uint64_t device = 0;
         std::uint64_t inode = 0;

@@ -70,6 +70,38 @@ class CliNames : public testing::TestWithParam<NameCase> {};
 // Names are passed exactly as typed: "" is missing, a blank and a relative
 // name are names. The command's own messages are warnings, so they go to
 // standard error, and one that ends in a newline gets no second one.
+// Icons without columns: the strip is 0 pixels wide, its height the icons'
+// heights added up, and holds no pixel bytes; it comes back byte for byte.
+TEST(CliConversion, IconsOfWidthZeroConvertBothWays)
+{
+    TempDir dir;
+    LibraryImage library = LibraryBuilder().Icon({ .width = 0, .height = 5 }).Icon({ .width = 0, .height = 3 }).Build();
+    library.Save(dir.File("lib.ico"));
+
+    ProcessResult toBmp = RunCli({ "to-bmp", dir.File("lib.ico"), dir.File("strip.bmp") });
+    EXPECT_EQ(toBmp.exitStatus, 0) << toBmp.err;
+    std::vector<std::uint8_t> strip = ReadFileBytes(dir.File("strip.bmp"));
+    EXPECT_EQ(ReadLe32(strip, 18), 0u) << "biWidth";
+    EXPECT_EQ(ReadLe32(strip, 22), 8u) << "biHeight";
+    EXPECT_EQ(ReadLe32(strip, 34), 0u) << "biSizeImage";
+    EXPECT_EQ(strip.size(), ReadLe32(strip, 10)) << "no pixel bytes behind the colour table";
+
+    for (const char* mode : { "--strict", "" }) {
+        SCOPED_TRACE(mode);
+        Arguments arguments = { "to-ico", dir.File("strip.bmp"), dir.File("lib.ico"), dir.File("new.ico") };
+        if (*mode != '\0')
+            arguments.insert(arguments.begin(), mode);
+        std::filesystem::remove(dir.File("new.ico"));
+        ProcessResult toIco = RunCli(arguments);
+        EXPECT_EQ(toIco.exitStatus, 0) << toIco.err;
+        EXPECT_EQ(ReadFileBytes(dir.File("new.ico")), library.bytes);
+    }
+    // No PNG is 0 pixels wide: the reason, and nothing written.
+    ProcessResult toPng = RunCli({ "to-bmp", dir.File("lib.ico"), dir.File("strip.png") });
+    EXPECT_EQ(toPng.exitStatus, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("strip.png")));
+}
+
 TEST_P(CliNames, AreTakenExactlyAsGiven)
 {
     TempDir dir;

@@ -82,9 +82,9 @@ TEST_F(CliOwnColours, DiffTellsTheEditsAndTheRefusalBeforehand)
     EXPECT_EQ(diff.exitStatus, 0) << diff.err;
     EXPECT_EQ(diff.out, "Strip: " + dir.File("edited.bmp") + "\nForm: BMP, 40-byte header, 24 bits per pixel, uncompressed\n"
             "Read: by colour, each icon against its own colour table (--own-colours)\n"
-            "icon 1: 0 pixels changed\nicon 2: 1 pixels changed\nicon 3: 0 pixels changed\n");
+            "icon 1: 0 pixels changed\nicon 2: 1 pixel changed\nicon 3: 0 pixels changed\n");
 
-    const std::string refusal = "Bitmap file has 1 pixels in colours that their icon's own colour table does not hold, the first in "
+    const std::string refusal = "Bitmap file has 1 pixel in a colour that its icon's own colour table does not hold, in "
                                 "icon 2 at x = 6, y = 8 (from the top-left corner, counting from 0).  Unable to convert.\n";
     ProcessResult refused = RunCli({ "diff", "--own-colours", dir.File("foreign.bmp"), dir.File("lib.ico") });
     EXPECT_EQ(refused.exitStatus, 1);
@@ -94,7 +94,7 @@ TEST_F(CliOwnColours, DiffTellsTheEditsAndTheRefusalBeforehand)
     ProcessResult toIco = RunCli({ "to-ico", "--own-colours", dir.File("foreign.bmp"), dir.File("lib.ico"), dir.File("new.ico") });
     EXPECT_EQ(toIco.exitStatus, 1);
     EXPECT_EQ(toIco.err, refusal);
-    EXPECT_EQ(ReadFileBytes(dir.File("new.ico")), library.bytes) << "the complete copy of the original";
+    EXPECT_FALSE(fs::exists(dir.File("new.ico"))) << "a refused strip creates no output";
 }
 
 TEST_F(CliOwnColours, ExistingStripIsAskedAboutAndStrictIsWrongUsage)

@@ -113,7 +113,7 @@ TEST_F(CliStripForms, ColourBmpIsReadByColourUnlessStrict)
     ProcessResult strict = RunCli({ "to-ico", "--strict", dir.File("colours.bmp"), dir.File("lib.ico"), dir.File("strict.ico") });
     EXPECT_EQ(strict.exitStatus, 1);
     EXPECT_EQ(strict.err, "Bitmap file is not an uncompressed 8-bit bitmap.  Unable to convert.\n");
-    EXPECT_EQ(ReadFileBytes(dir.File("strict.ico")), library.bytes);
+    EXPECT_FALSE(fs::exists(dir.File("strict.ico"))) << "a refused strip creates no output";
 
     ProcessResult read = RunCli({ "to-ico", dir.File("colours.bmp"), dir.File("lib.ico"), dir.File("new.ico") });
     EXPECT_EQ(read.exitStatus, 0) << read.err;

@@ -236,10 +236,11 @@ const RefusalCase kRefusals[] = {
         "Icon 2 of the icon library is damaged: its bitmap ends before its rows do.  Unable to convert." },
     { "BlockShorterThanInfoHeader", [](LibraryImage& l) { l.FileHeaderOf(1).bfSize = 39; },
         "Icon 2 of the icon library is damaged: its bitmap ends before its rows do.  Unable to convert." },
-    { "NoPixelsAtAll",
+    // Icons of width 0 still make rows (a strip of width 0); no rows at all make no strip.
+    { "NoRowsAtAll",
         [](LibraryImage& l) {
             l.InfoHeaderOf(0).biHeight = 0;
-            l.InfoHeaderOf(1).biWidth = 0;
+            l.InfoHeaderOf(1).biHeight = 0;
         },
         "The icons of this library hold no pixels.  Unable to convert." },
 };
@@ -267,12 +268,12 @@ TEST_P(BuildBmpFileRefusalTest, RefusesBeforeAskingOrTouchingTheOutput)
 INSTANTIATE_TEST_SUITE_P(Refusals, BuildBmpFileRefusalTest, ::testing::ValuesIn(kRefusals),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BuildBmpFileTest, NoMemoryForTheStripRaisesAndLeavesTheOutputEmpty)
+TEST_F(BuildBmpFileTest, NoMemoryForTheStripRaisesBeforeTheOutputIsCreated)
 {
     Load(LibraryBuilder().Icon({ .width = 30, .height = 24 }).Build());
     fault_injection::ScopedAllocationRefuser refuser(fault_injection::RefuseAtLeast(54 + 1024 + 32 * 24));
     EXPECT_THROW(Build(), CMemoryException);
-    EXPECT_TRUE(Strip().empty());
+    EXPECT_FALSE(std::filesystem::exists(stripPath));
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_EQ(library.m_iconBitmaps.size(), 1u);
 }

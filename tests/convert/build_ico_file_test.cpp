@@ -391,8 +391,8 @@ TEST_P(CopyBufferTest, CopiesTheWholeLibraryThroughWhatMemoryAllows)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CopyBufferTest, ::testing::ValuesIn(kCopyBuffers), [](const auto& info) { return std::string(info.param.name); });
 
-// Failures before the copy is made: the output was created (or cut) and
-// stays empty.
+// Failures of the library or of memory: refused before the output is
+// created.
 struct EmptyOutputCase {
     const char* name;
     std::function<void(LibraryImage&)> damage;
@@ -433,7 +433,7 @@ const EmptyOutputCase kEmptyOutputs[] = {
 
 class EmptyOutputTest : public BuildIcoFileTest, public ::testing::WithParamInterface<EmptyOutputCase> { };
 
-TEST_P(EmptyOutputTest, ShowsItsMessageAndLeavesTheOutputEmpty)
+TEST_P(EmptyOutputTest, ShowsItsMessageAndCreatesNoOutput)
 {
     const EmptyOutputCase& c = GetParam();
     LibraryImage image = ThreeIcons();
@@ -447,8 +447,7 @@ TEST_P(EmptyOutputTest, ShowsItsMessageAndLeavesTheOutputEmpty)
     if (auto at = text.find("%s"); at != std::string::npos)
         text.replace(at, 2, originalPath);
     ExpectOnly(text, c.style);
-    ASSERT_TRUE(fs::exists(outputPath));
-    EXPECT_EQ(fs::file_size(outputPath), 0u);
+    EXPECT_FALSE(fs::exists(outputPath));
     if (c.refuseCopyBuffer) { // every size down to 10000 was tried
         EXPECT_EQ(CopyBufferRequests().size(), 10u);
     }
@@ -456,8 +455,8 @@ TEST_P(EmptyOutputTest, ShowsItsMessageAndLeavesTheOutputEmpty)
 
 INSTANTIATE_TEST_SUITE_P(Failures, EmptyOutputTest, ::testing::ValuesIn(kEmptyOutputs), [](const auto& info) { return std::string(info.param.name); });
 
-// Failures on the strip after the copy: the output is left as the complete
-// copy of the original library.
+// Failures on the strip: refused before the overwrite question, so that an
+// existing output stays as it was.
 struct CompleteCopyCase {
     const char* name;
     std::function<void(StripImage&)> damage;
@@ -511,7 +510,7 @@ const CompleteCopyCase kCompleteCopies[] = {
 
 class CompleteCopyTest : public BuildIcoFileTest, public ::testing::WithParamInterface<CompleteCopyCase> { };
 
-TEST_P(CompleteCopyTest, ShowsItsMessageAndLeavesTheCompleteCopy)
+TEST_P(CompleteCopyTest, ShowsItsMessageAndLeavesTheExistingOutputAsItWas)
 {
     const CompleteCopyCase& c = GetParam();
     LibraryImage image = ThreeIcons();
@@ -521,12 +520,14 @@ TEST_P(CompleteCopyTest, ShowsItsMessageAndLeavesTheCompleteCopy)
         strip.bytes[i] = static_cast<std::uint8_t>(~strip.bytes[i]);
     SIZE_T imageBuffer = strip.bytes.size() - strip.rowsOffset + 100;
     c.damage(strip);
+    const std::vector<std::uint8_t> existing = { 'k', 'e', 'e', 'p' };
+    WriteFileBytes(outputPath, existing);
     WatchAllocations([&](SIZE_T bytes) { return c.refuseImageBuffer && bytes == imageBuffer; });
 
     ExpectFailed(Convert(image, strip));
     allocationWatch.reset();
-    ExpectOnly(c.text);
-    EXPECT_EQ(ReadFileBytes(outputPath), image.bytes);
+    ExpectOnly(c.text); // no overwrite question either
+    EXPECT_EQ(ReadFileBytes(outputPath), existing);
     // Nothing asks for more than the copy buffer: the strip's declared size
     // is never trusted beyond what its file holds.
     ASSERT_FALSE(requests.empty());
@@ -675,7 +676,7 @@ const ColourTableCase kColourTables[] = {
 
 class ColourTableTest : public BuildIcoFileTest, public ::testing::WithParamInterface<ColourTableCase> { };
 
-TEST_P(ColourTableTest, TakesTheColoursTheStripShowsOrRefusesLeavingTheCopy)
+TEST_P(ColourTableTest, TakesTheColoursTheStripShowsOrRefusesBeforeCreatingTheOutput)
 {
     const ColourTableCase& c = GetParam();
     LibraryImage image = ThreeIcons();
@@ -685,7 +686,7 @@ TEST_P(ColourTableTest, TakesTheColoursTheStripShowsOrRefusesLeavingTheCopy)
     if (c.refusal) {
         ExpectFailed(result);
         ExpectOnly(c.refusal(strip, image));
-        EXPECT_EQ(ReadFileBytes(outputPath), image.bytes);
+        EXPECT_FALSE(fs::exists(outputPath));
     } else {
         EXPECT_EQ(result, 1);
         ExpectOnly("Conversion complete.", MB_OK);
@@ -763,33 +764,30 @@ TEST_F(BuildIcoFileTest, OriginalNamedAsOutputIsHeldOpenAndLeftUntouched)
     EXPECT_EQ(ReadFileBytes(originalPath), image.bytes);
 }
 
-TEST_F(BuildIcoFileTest, StripThatCannotBeOpenedLeavesTheOutputCreatedAndCut)
+TEST_F(BuildIcoFileTest, StripThatCannotBeOpenedIsRefusedBeforeTheOutputIsCreatedOrCut)
 {
     ThreeIcons().Save(originalPath);
 
-    // Missing strip, no output yet: the output has been created.
+    // Missing strip, no output yet: none is created.
     ExpectFailed(ConvertSaved());
     ExpectOnly("\n...Error opening file " + stripPath + ".\n");
-    ASSERT_TRUE(fs::exists(outputPath));
-    EXPECT_EQ(fs::file_size(outputPath), 0u);
+    EXPECT_FALSE(fs::exists(outputPath));
 
-    // Strip held open elsewhere, output with content: cut after the Yes.
+    // Strip held open elsewhere, output with content: no question, and the
+    // output stays as it was.
     library.Close();
     messages.Clear();
-    WriteFileBytes(outputPath, std::vector<std::uint8_t>(1000, 'x'));
+    const std::vector<std::uint8_t> existing(1000, 'x');
+    WriteFileBytes(outputPath, existing);
     StripOf(ThreeIcons()).Save(stripPath);
     CFile holder;
     ASSERT_TRUE(holder.Open(stripPath.c_str(), CFile::modeRead));
-    messages.Answer(IDYES);
     CIconLibraryFile second;
     ASSERT_TRUE(second.Open(originalPath.c_str(), CFile::modeRead));
     EXPECT_EQ(second.BuildIcoFile(outputPath, stripPath, {}, outcome), 0);
     EXPECT_EQ(outcome, ConversionOutcome::Failed);
-    ASSERT_EQ(messages.Messages().size(), 2u);
-    EXPECT_EQ(messages.Messages()[1].text, "\n...Error opening file " + stripPath + ".\n");
-    EXPECT_EQ(messages.Messages()[1].style, kWarning);
-    EXPECT_EQ(messages.Messages()[1].owner, nullptr);
-    EXPECT_EQ(fs::file_size(outputPath), 0u);
+    ExpectOnly("\n...Error opening file " + stripPath + ".\n");
+    EXPECT_EQ(ReadFileBytes(outputPath), existing);
 }
 
 TEST_F(BuildIcoFileTest, OutputNamingTheStripIsRefusedBeforeAnythingIsCut)

@@ -240,10 +240,10 @@ TEST_P(OwnColoursPaintTest, ColourOfAnotherIconsTableIsRefusedNamingItsIcon)
     Scene& scene = SharedScene();
     const std::string output = scene.dir.File(std::string(GetParam().name) + "-foreign.ico");
     ASSERT_EQ(PaintAndTakeBack(scene.foreignPaints, "foreign", output), ConversionOutcome::Failed);
-    EXPECT_EQ(messages.Texts(), std::vector<std::string> { "Bitmap file has 1 pixels in colours that their icon's own colour table does not hold, "
-                                                           "the first in icon 2 at x = 12, y = 4 (from the top-left corner, counting from 0).  "
+    EXPECT_EQ(messages.Texts(), std::vector<std::string> { "Bitmap file has 1 pixel in a colour that its icon's own colour table does not hold, "
+                                                           "in icon 2 at x = 12, y = 4 (from the top-left corner, counting from 0).  "
                                                            "Unable to convert." });
-    EXPECT_TRUE(ReadFileBytes(output) == scene.library.bytes) << "a refusal must leave the complete copy";
+    EXPECT_FALSE(std::filesystem::exists(output)) << "a refusal must create no output";
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, OwnColoursPaintTest, ::testing::ValuesIn(kPrograms), [](const auto& info) { return std::string(info.param.name); });

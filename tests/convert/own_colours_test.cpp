@@ -193,7 +193,7 @@ TEST_F(OwnColoursTest, PaintedColoursOfTheIconsOwnTableComeBackAsTheirFirstIndic
     EXPECT_TRUE(ReadFileBytes(output) == expected);
 }
 
-TEST_F(OwnColoursTest, ColourOfAnotherIconsTableIsRefusedNamingTheIconAndLeavesTheCompleteCopy)
+TEST_F(OwnColoursTest, ColourOfAnotherIconsTableIsRefusedNamingTheIconAndCreatesNoOutput)
 {
     ASSERT_EQ(RunConversion(0, original, strip, "", nullptr, OwnColoursOut(false)), ConversionOutcome::Written);
     ColourBmp bmp { ReadFileBytes(strip) };
@@ -212,11 +212,11 @@ TEST_F(OwnColoursTest, ColourOfAnotherIconsTableIsRefusedNamingTheIconAndLeavesT
     EXPECT_EQ(messages.Texts(), std::vector<std::string> { "Bitmap file has 3 pixels in colours that their icon's own colour table does not hold, "
                                                            "the first in icon 2 at x = 4, y = 8 (from the top-left corner, counting from 0).  "
                                                            "Unable to convert." });
-    EXPECT_TRUE(ReadFileBytes(output) == library.bytes) << "a refusal leaves the complete copy of the original";
+    EXPECT_FALSE(std::filesystem::exists(output)) << "a refusal creates no output";
 }
 
 // A strip of colours cut short is read no further than the file holds.
-TEST_F(OwnColoursTest, StripCutShortIsRefusedAndLeavesTheCompleteCopy)
+TEST_F(OwnColoursTest, StripCutShortIsRefusedAndCreatesNoOutput)
 {
     ASSERT_EQ(RunConversion(0, original, strip, "", nullptr, OwnColoursOut(false)), ConversionOutcome::Written);
     Bytes bytes = ReadFileBytes(strip);
@@ -226,7 +226,7 @@ TEST_F(OwnColoursTest, StripCutShortIsRefusedAndLeavesTheCompleteCopy)
 
     EXPECT_EQ(RunConversion(1, strip, output, original, nullptr, OwnColoursBack()), ConversionOutcome::Failed);
     EXPECT_EQ(messages.Texts(), std::vector<std::string> { "Bitmap file cannot be read: it is shorter than its header says.  Unable to convert." });
-    EXPECT_TRUE(ReadFileBytes(output) == library.bytes);
+    EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 TEST(OwnColoursMeasure, StripOfColoursFitsTheBmpHeadersOrIsRefused)
@@ -259,9 +259,29 @@ TEST(PngStripRefusal, LeavesAnExistingOutputAsItWas)
     png.encodeStrip = conversion::EncodePng;
 
     EXPECT_EQ(RunConversion(0, dir.File("small-table.ico"), dir.File("strip.png"), "", nullptr, png), ConversionOutcome::Failed);
-    EXPECT_EQ(messages.Texts(),
-        std::vector<std::string> { "The first icon's colour table cannot be the palette of a PNG picture.  Unable to convert." });
+    EXPECT_EQ(RunConversion(0, dir.File("small-table.ico"), dir.File("new.png"), "", nullptr, png), ConversionOutcome::Failed);
+    const std::string refusal = "The first icon's colour table cannot be the palette of a PNG picture.  Unable to convert.";
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string> { refusal, refusal })) << "no overwrite question";
     EXPECT_EQ(ReadFileBytes(dir.File("strip.png")), before);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("new.png")));
+}
+
+// When the encoder itself fails, the message says so rather than blaming
+// the colour table.
+TEST(PngStripRefusal, FailingEncoderIsNamed)
+{
+    TempDir dir;
+    MessageRecorder messages;
+    LibraryBuilder().Icon({ .width = 8, .height = 8 }).Build().Save(dir.File("lib.ico"));
+    ConversionOptions failing;
+    failing.encodeStrip = [](std::span<const unsigned char>, const conversion::StripLayout&, std::vector<unsigned char>&) {
+        return conversion::EncodeFailure::EncoderFailed;
+    };
+
+    EXPECT_EQ(RunConversion(0, dir.File("lib.ico"), dir.File("strip.png"), "", nullptr, failing), ConversionOutcome::Failed);
+    EXPECT_EQ(messages.Texts(),
+        std::vector<std::string> { "The PNG library (libspng) could not write the strip as a PNG picture.  Unable to convert." });
+    EXPECT_FALSE(std::filesystem::exists(dir.File("strip.png")));
 }
 
 } // namespace

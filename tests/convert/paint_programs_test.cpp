@@ -2,7 +2,7 @@
 // strip the utility wrote, paints three pixels in colours of its table and
 // saves it its own way. Read as the command line reads strips, every save
 // must give exactly the painted pixels; read as the dialog reads them, it
-// must give them too or be refused with the complete copy left, never
+// must give them too or be refused before the output is created, never
 // another library.
 #include "convert/any_strip_decoder.h"
 #include "convert/run_conversion.h"
@@ -274,7 +274,7 @@ TEST_P(PaintProgramTest, SaveComesBackAsExactlyThePaintedPixels)
         EXPECT_TRUE(ReadFileBytes(dialogOutput) == scene.expected) << "the dialog took other pixels";
         EXPECT_EQ(messages.Texts()[0], "Conversion complete.");
     } else {
-        EXPECT_TRUE(ReadFileBytes(dialogOutput) == scene.library.bytes) << "a refusal must leave the complete copy";
+        EXPECT_FALSE(std::filesystem::exists(dialogOutput)) << "a refusal must create no output";
     }
     EXPECT_EQ(dialog == ConversionOutcome::Written, c.dialog == Dialog::Reads) << messages.Texts()[0];
 }

@@ -59,6 +59,9 @@ const Shape kShapes[] = {
                 .Build();
         } },
     { "IconOfHeightZero", [] { return LibraryBuilder().Icon({ .width = 9, .height = 0 }).Icon({ .width = 9, .height = 9 }).Build(); } },
+    // Icons without columns: a strip of width 0, as many rows as they have, no pixel bytes.
+    { "IconsOfWidthZero",
+        [] { return LibraryBuilder().Icon({ .width = 0, .height = 5 }).Icon({ .width = 0, .height = 0 }).Icon({ .width = 0, .height = 3 }).Build(); } },
     { "ChainVisitingOneRecordTwice", ChainVisitingOneRecordTwice },
     { "ExactlyTwoCopyBuffers", ExactlyTwoCopyBuffers },
 };

@@ -152,6 +152,14 @@ const RefusalCase kRefusals[] = {
         "Bitmap file cannot be read: its bit count and compression are not a form this utility reads.  Unable to convert." },
     { "OverlappingMasks", [] { return MakeBmp({ .bitCount = 16, .compression = 3, .masks = { 0xF800, 0x0FE0, 0x001F } }); },
         "Bitmap file cannot be read: its colour masks are empty, overlap or are not one run of bits.  Unable to convert." },
+    // The file ends in the middle of the green mask.
+    { "MasksCutShort",
+        [] {
+            Bytes f = MakeBmp({ .bitCount = 16, .compression = 3, .masks = { 0xF800, 0x07E0, 0x001F } });
+            f.resize(14 + 40 + 6);
+            return Changed(f, 2, std::uint32_t(f.size()));
+        },
+        "Bitmap file cannot be read: its colour masks are cut short.  Unable to convert." },
     { "IndexBeyondTheTable", [] { return Changed(MakeBmp({}), 46, 4); },
         "Bitmap file cannot be read: a pixel's colour index lies beyond its colour table.  Unable to convert." },
     { "TableBeyondTheFile", [] { return Changed(MakeBmp({}), 46, 0x7FFFFFFF); },
@@ -168,6 +176,36 @@ TEST_P(BmpRefusalTest, IsRefusedWithItsCause)
 }
 
 INSTANTIATE_TEST_SUITE_P(Damaged, BmpRefusalTest, ::testing::ValuesIn(kRefusals), [](const auto& info) { return std::string(info.param.name); });
+
+// A count of one pixel reads in the singular; more, in the plural.
+TEST(StripRefusalTexts, CountsOfOneAndMoreAgree)
+{
+    const std::string place = " (from the top-left corner, counting from 0)";
+    const struct {
+        StripRefusal refusal;
+        std::string text;
+    } cases[] = {
+        { { StripRefusalCause::ColoursMissing, 1, 3, 4, {} },
+            "Bitmap file has 1 pixel in a colour that the icons' colour table does not hold, at x = 3, y = 4" + place + ".  Unable to convert." },
+        { { StripRefusalCause::ColoursMissing, 2, 3, 4, {} },
+            "Bitmap file has 2 pixels in colours that the icons' colour table does not hold, the first at x = 3, y = 4" + place
+                + ".  Unable to convert." },
+        { { StripRefusalCause::ColoursMissingFromIcon, 1, 3, 4, {}, 5 },
+            "Bitmap file has 1 pixel in a colour that its icon's own colour table does not hold, in icon 5 at x = 3, y = 4" + place
+                + ".  Unable to convert." },
+        { { StripRefusalCause::ColoursMissingFromIcon, 7, 3, 4, {}, 5 },
+            "Bitmap file has 7 pixels in colours that their icon's own colour table does not hold, the first in icon 5 at x = 3, y = 4"
+                + place + ".  Unable to convert." },
+        { { StripRefusalCause::NotOpaque, 1, 3, 4, {} },
+            "Bitmap file has 1 pixel that is not fully opaque, at x = 3, y = 4" + place
+                + "; the icons' colour table has no transparent colour.  Unable to convert." },
+        { { StripRefusalCause::NotOpaque, 2, 3, 4, {} },
+            "Bitmap file has 2 pixels that are not fully opaque, the first at x = 3, y = 4" + place
+                + "; the icons' colour table has no transparent colour.  Unable to convert." },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StripRefusalText(c.refusal), c.text);
+}
 
 // Watches every heap request while it lives.
 class LargestRequest {
@@ -247,7 +285,7 @@ TEST(PngStrip, WrittenAndReadBackGivesTheSameIndicesAndTable)
     StripLayout layout {};
     Bytes strip = BmpStrip(8, 6, 200, layout);
     Bytes png;
-    ASSERT_TRUE(EncodePng(strip, layout, png));
+    ASSERT_EQ(EncodePng(strip, layout, png), EncodeFailure::None);
     StripPicture picture;
     StripRefusal refusal = DecodeAnyStrip(png, Needs(8, 6), picture);
     ASSERT_FALSE(refusal) << StripRefusalText(refusal);
@@ -265,10 +303,10 @@ TEST(PngStrip, TableThatNoPaletteCanHoldIsNotWritten)
     StripLayout layout {};
     Bytes png;
     Bytes strip = BmpStrip(4, 2, 16, layout);
-    EXPECT_TRUE(EncodePng(strip, layout, png));
+    EXPECT_EQ(EncodePng(strip, layout, png), EncodeFailure::None);
     strip[static_cast<std::size_t>(layout.rowsOffset)] = 16; // beyond the table
-    EXPECT_FALSE(EncodePng(strip, layout, png));
-    EXPECT_FALSE(EncodePng(BmpStrip(4, 2, 0, layout), layout, png));
+    EXPECT_EQ(EncodePng(strip, layout, png), EncodeFailure::TableUnfit);
+    EXPECT_EQ(EncodePng(BmpStrip(4, 2, 0, layout), layout, png), EncodeFailure::TableUnfit);
 }
 
 // A build without PNG neither writes one nor mistakes one for a strip.
@@ -278,7 +316,7 @@ TEST(PngStrip, BuildWithoutPngRefusesItAsAnUnknownForm)
         GTEST_SKIP() << "this build reads and writes PNG";
     StripLayout layout {};
     Bytes png;
-    EXPECT_FALSE(EncodePng(BmpStrip(4, 2, 16, layout), layout, png));
+    EXPECT_EQ(EncodePng(BmpStrip(4, 2, 16, layout), layout, png), EncodeFailure::TableUnfit);
     EXPECT_TRUE(png.empty());
     Bytes signature(std::begin(kPngSignature), std::end(kPngSignature));
     signature.resize(64, 0);
