@@ -156,7 +156,3 @@ CMenu* CWnd::GetSystemMenu(BOOL revert)
     return &m_hWnd->systemMenu;
 }
 
-int CWnd::MessageBox(const char* text, const char* caption, UINT type)
-{
-    return ShowOwnedMessage(m_hWnd, text ? text : "", caption ? CString(caption) : GetApplicationTitle(), type);
-}

@@ -72,7 +72,3 @@ CMenu* CWnd::GetSystemMenu(BOOL revert)
     return &object;
 }
 
-int CWnd::MessageBox(const char* text, const char* caption, UINT type)
-{
-    return ShowOwnedMessage(m_hWnd, text ? text : "", caption ? CString(caption) : GetApplicationTitle(), type);
-}
