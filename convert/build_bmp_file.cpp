@@ -103,7 +103,7 @@ bool ComposeAsPng(const std::vector<IconImage>& icons, const StripLayout& layout
                     "Unable to convert.");
         return false;
     case EncodeFailure::EncoderFailed:
-        ShowWarning("The PNG library (libspng) could not write the strip as a PNG picture.  Unable to convert.");
+        ShowWarning("The PNG encoder could not write the strip as a PNG picture.  Unable to convert.");
         return false;
     }
     composed.encoded = true;

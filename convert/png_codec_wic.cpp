@@ -143,23 +143,26 @@ StripRefusal DecodePng(std::span<const unsigned char> file, const StripLayout& n
     return {};
 }
 
-bool EncodePng(std::span<const unsigned char> strip, const StripLayout& layout, std::vector<unsigned char>& file)
+EncodeFailure EncodePng(std::span<const unsigned char> strip, const StripLayout& layout, std::vector<unsigned char>& file)
 {
+    if (layout.width == 0)
+        return EncodeFailure::NoColumns;
     std::uint64_t entries = layout.paletteBytes / 4;
     if (entries == 0 || entries > 256)
-        return false;
+        return EncodeFailure::TableUnfit;
     const unsigned char* table = strip.data() + sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
     const unsigned char* rows = strip.data() + layout.rowsOffset;
     for (std::uint64_t i = 0; i < layout.imageBytes; ++i)
         if (rows[i] >= entries)
-            return false;
+            return EncodeFailure::TableUnfit;
     std::vector<std::uint32_t> palette;
     for (std::uint64_t i = 0; i < entries; ++i)
         palette.push_back(0xFF000000u | std::uint32_t(table[4 * i + 2]) << 16 | std::uint32_t(table[4 * i + 1]) << 8 | table[4 * i]);
     // A PNG's rows run from the top; the strip stores its bottom row first.
-    return wic::WritePng(static_cast<std::uint32_t>(layout.width), static_cast<std::uint32_t>(layout.height), wic::PngPixels::Indexed8,
+    bool written = wic::WritePng(static_cast<std::uint32_t>(layout.width), static_cast<std::uint32_t>(layout.height), wic::PngPixels::Indexed8,
         palette, static_cast<std::uint32_t>(layout.width),
         [&](std::uint32_t y) { return rows + (layout.height - 1 - y) * layout.width; }, file);
+    return written ? EncodeFailure::None : EncodeFailure::EncoderFailed;
 }
 
 } // namespace conversion

@@ -280,7 +280,7 @@ TEST(PngStripRefusal, FailingEncoderIsNamed)
 
     EXPECT_EQ(RunConversion(0, dir.File("lib.ico"), dir.File("strip.png"), "", nullptr, failing), ConversionOutcome::Failed);
     EXPECT_EQ(messages.Texts(),
-        std::vector<std::string> { "The PNG library (libspng) could not write the strip as a PNG picture.  Unable to convert." });
+        std::vector<std::string> { "The PNG encoder could not write the strip as a PNG picture.  Unable to convert." });
     EXPECT_FALSE(std::filesystem::exists(dir.File("strip.png")));
 }
 
