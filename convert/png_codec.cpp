@@ -1,4 +1,5 @@
 #include "convert/png_codec.h"
+#include "convert/png_palette_check.h"
 
 #include "convert/strip_size_check.h"
 
@@ -165,16 +166,11 @@ StripRefusal DecodePng(std::span<const unsigned char> file, const StripLayout& n
 
 EncodeFailure EncodePng(std::span<const unsigned char> strip, const StripLayout& layout, std::vector<unsigned char>& file)
 {
-    if (layout.width == 0)
-        return EncodeFailure::NoColumns;
-    std::uint64_t entries = layout.paletteBytes / 4;
-    if (entries == 0 || entries > 256)
-        return EncodeFailure::TableUnfit;
+    std::uint64_t entries = 0;
+    if (EncodeFailure failure = CheckPaletteStrip(strip, layout, entries); failure != EncodeFailure::None)
+        return failure;
     const unsigned char* table = strip.data() + sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
     const unsigned char* rows = strip.data() + layout.rowsOffset;
-    for (std::uint64_t i = 0; i < layout.imageBytes; ++i)
-        if (rows[i] >= entries)
-            return EncodeFailure::TableUnfit;
 
     Context context(spng_ctx_new(SPNG_CTX_ENCODER));
     if (!context)

@@ -3,6 +3,7 @@
 // from its chunks, so that its size is checked before the codec inflates
 // anything and the palette is the file's own; the codec gives the pixels.
 #include "convert/png_codec.h"
+#include "convert/png_palette_check.h"
 
 #include "convert/strip_size_check.h"
 #include "convert/wic_png.h"
@@ -145,16 +146,11 @@ StripRefusal DecodePng(std::span<const unsigned char> file, const StripLayout& n
 
 EncodeFailure EncodePng(std::span<const unsigned char> strip, const StripLayout& layout, std::vector<unsigned char>& file)
 {
-    if (layout.width == 0)
-        return EncodeFailure::NoColumns;
-    std::uint64_t entries = layout.paletteBytes / 4;
-    if (entries == 0 || entries > 256)
-        return EncodeFailure::TableUnfit;
+    std::uint64_t entries = 0;
+    if (EncodeFailure failure = CheckPaletteStrip(strip, layout, entries); failure != EncodeFailure::None)
+        return failure;
     const unsigned char* table = strip.data() + sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
     const unsigned char* rows = strip.data() + layout.rowsOffset;
-    for (std::uint64_t i = 0; i < layout.imageBytes; ++i)
-        if (rows[i] >= entries)
-            return EncodeFailure::TableUnfit;
     std::vector<std::uint32_t> palette;
     for (std::uint64_t i = 0; i < entries; ++i)
         palette.push_back(0xFF000000u | std::uint32_t(table[4 * i + 2]) << 16 | std::uint32_t(table[4 * i + 1]) << 8 | table[4 * i]);
