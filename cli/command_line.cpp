@@ -1,6 +1,5 @@
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
-#include "convert/png_codec.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,18 +14,12 @@ struct Positional {
     const char* description;
 };
 
-// What the strip may be; a build without PNG says so.
-constexpr const char* kStripToWrite = conversion::kPngAvailable
-    ? "The strip bitmap to write; a name ending in .png writes an 8-bit palette PNG"
-    : "The strip bitmap to write, as a BMP (this build reads and writes no PNG)";
-constexpr const char* kStripToRead = conversion::kPngAvailable ? "The edited strip: a BMP of any common form or a PNG picture"
-                                                               : "The edited strip: a BMP of any common form";
+constexpr const char* kStripToWrite = "The strip bitmap to write; a name ending in .png writes an 8-bit palette PNG";
+constexpr const char* kStripToRead = "The edited strip: a BMP of any common form or a PNG picture";
 
-constexpr const char* kOwnColours = conversion::kPngAvailable
-    ? "to-bmp: show each icon in the colours of its own colour table (a 24-bit BMP, or an RGB PNG for a .png name); to-ico "
-      "and diff: take each icon's pixels by colour against its own table"
-    : "to-bmp: show each icon in the colours of its own colour table (a 24-bit BMP); to-ico and diff: take each icon's pixels "
-      "by colour against its own table";
+constexpr const char* kOwnColours =
+    "to-bmp: show each icon in the colours of its own colour table (a 24-bit BMP, or an RGB PNG for a .png name); to-ico "
+    "and diff: take each icon's pixels by colour against its own table";
 
 struct Subcommand {
     CliCommand command;

@@ -2,10 +2,10 @@
 #include "cli/exit_status.h"
 #include "cli/unreadable_library.h"
 
-#include "convert/any_strip_decoder.h"
-#include "convert/colour_strip_decoder.h"
-#include "convert/png_codec.h"
-#include "convert/png_colour_writer.h"
+#include "strip_formats/any_strip_decoder.h"
+#include "strip_formats/colour_strip_decoder.h"
+#include "strip_formats/png_codec.h"
+#include "strip_formats/png_colour_writer.h"
 #include "convert/run_conversion.h"
 #include "library/messages.h"
 #include "platform/core/exception_guard.h"
@@ -59,18 +59,6 @@ ConversionOptions OptionsFor(const CliRequest& request, const Conversion& conver
     return options;
 }
 
-// A build without PNG refuses a .png strip name before anything is read,
-// rather than writing a BMP under that name.
-bool RefusedPngOutput(const Conversion& conversion)
-{
-    if (conversion::kPngAvailable || conversion.direction != 0 || !EndsWithPng(conversion.output))
-        return false;
-    ShowWarning(FormatWithName("The strip <%s> was not written: this build of quintaro-cli writes no PNG; "
-                               "give the strip a name ending in .bmp.",
-        conversion.output));
-    return true;
-}
-
 int StatusFor(ConversionOutcome outcome)
 {
     switch (outcome) {
@@ -89,8 +77,6 @@ int StatusFor(ConversionOutcome outcome)
 int RunConversionCommand(const CliRequest& request, ConsoleMessageService& console)
 {
     const Conversion conversion = ConversionFor(request);
-    if (RefusedPngOutput(conversion))
-        return kExitFailed;
     ConversionOutcome outcome = ConversionOutcome::Failed;
     SilentRefusal why = SilentRefusal::None;
     int shownBefore = console.ReportsShown();

@@ -2,8 +2,8 @@
 #include "cli/exit_status.h"
 #include "cli/unreadable_library.h"
 
-#include "convert/any_strip_decoder.h"
-#include "convert/colour_strip_decoder.h"
+#include "strip_formats/any_strip_decoder.h"
+#include "strip_formats/colour_strip_decoder.h"
 #include "convert/loaded_icons.h"
 #include "convert/take_strip.h"
 #include "library/messages.h"

@@ -3,9 +3,9 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/yes_answering_service.h"
 
-#include "convert/any_strip_decoder.h"
-#include "convert/colour_strip_decoder.h"
-#include "convert/png_codec.h"
+#include "strip_formats/any_strip_decoder.h"
+#include "strip_formats/colour_strip_decoder.h"
+#include "strip_formats/png_codec.h"
 #include "convert/run_conversion.h"
 #include "platform/core/exception_guard.h"
 #include "tests/support/temp_dir.h"

@@ -6,7 +6,7 @@
 #include "fuzz/conversion_run.h"
 #include "fuzz/seed_corpus.h"
 
-#include "convert/png_codec.h"
+#include "strip_formats/png_codec.h"
 
 #include "platform/core/fault_injection.h"
 #include "platform/core/memory.h"

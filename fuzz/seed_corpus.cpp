@@ -2,7 +2,7 @@
 
 #include "fuzz/fuzz_input.h"
 
-#include "convert/png_codec.h"
+#include "strip_formats/png_codec.h"
 #include "convert/run_conversion.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/message_recorder.h"

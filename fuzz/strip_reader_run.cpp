@@ -1,11 +1,11 @@
 #include "fuzz/strip_reader_run.h"
 
-#include "convert/any_strip_decoder.h"
-#include "convert/colour_strip_decoder.h"
+#include "strip_formats/any_strip_decoder.h"
+#include "strip_formats/colour_strip_decoder.h"
 #include "convert/own_colours_rows.h"
-#include "convert/png_codec.h"
+#include "strip_formats/png_codec.h"
 #include "library/records.h"
-#if !defined(QUINTARO_NO_PNG) && !defined(_WIN32)
+#ifndef _WIN32
 #include "fuzz/png_second_look.h"
 #endif
 
@@ -42,7 +42,7 @@ void CheckPicture(const conversion::StripPicture& picture, const conversion::Str
 // give the same colours.
 void CheckSecondLook(std::span<const std::uint8_t> input, const conversion::StripPicture& picture)
 {
-#if !defined(QUINTARO_NO_PNG) && !defined(_WIN32)
+#ifndef _WIN32
     using conversion::kPngSignature;
     if (input.size() < sizeof(kPngSignature) || !std::equal(std::begin(kPngSignature), std::end(kPngSignature), input.begin()))
         return;

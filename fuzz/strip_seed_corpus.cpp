@@ -1,8 +1,8 @@
 #include "fuzz/strip_seed_corpus.h"
 
-#include "convert/png_codec.h"
+#include "strip_formats/png_codec.h"
 #include "tests/support/bmp_builder.h"
-#if !defined(QUINTARO_NO_PNG) && !defined(_WIN32)
+#ifndef _WIN32
 #include "tests/support/png_builder.h"
 #endif
 
@@ -50,11 +50,9 @@ std::vector<StripSeed> MakeStripSeedCorpus()
         { "32bit-alpha-56.bmp", MakeBmp({ .headerBytes = 56, .bitCount = 32, .compression = 3, .masks = { withAlpha[0], withAlpha[1], withAlpha[2], withAlpha[3] } }) },
         { "32bit-alpha-124.bmp", MakeBmp({ .headerBytes = 124, .bitCount = 32, .compression = 3, .masks = { withAlpha[0], withAlpha[1], withAlpha[2], withAlpha[3] } }) },
     };
-    // A build without PNG has no writer for this seed; libspng, which
-    // makes every kind, is on Linux only.
-    if (conversion::kPngAvailable)
-        seeds.push_back({ "palette.png", PngSeed() });
-#if !defined(QUINTARO_NO_PNG) && !defined(_WIN32)
+    seeds.push_back({ "palette.png", PngSeed() });
+    // libspng, which makes every kind, is on Linux only.
+#ifndef _WIN32
     // Every kind of PNG, 9 x 9: each pass of an interlaced one holds pixels.
     for (const png_builder::PngKind& kind : png_builder::AllKinds()) {
         std::string name = png_builder::NameOf(kind);

@@ -1,6 +1,5 @@
 // quintaro-cli --own-colours: the strip of each icon in its own colours,
 // written and read back, told beforehand by diff, and the notes of info.
-#include "convert/png_codec.h"
 #include "tests/cli/process_runner.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/temp_dir.h"
@@ -45,8 +44,6 @@ TEST_F(CliOwnColours, BmpAndPngComeBackByteForByte)
     for (const char* name : { "strip.bmp", "strip.png" }) {
         SCOPED_TRACE(name);
         bool png = std::string(name).ends_with(".png");
-        if (png && !conversion::kPngAvailable)
-            continue;
         ProcessResult out = RunCli({ "to-bmp", "--own-colours", dir.File("lib.ico"), dir.File(name) });
         EXPECT_EQ(out.exitStatus, 0) << out.err;
         EXPECT_NE(out.err.find("pixels, the first of them in icon 3, have a colour index beyond their icon's colour table"),

@@ -1,7 +1,6 @@
 // The command line's strip in other forms: a PNG written and read back, a
 // 24-bit BMP read by colour (or refused with --strict, as the dialog
 // does), and diff, which reads and tells without writing.
-#include "convert/png_codec.h"
 #include "tests/cli/process_runner.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/temp_dir.h"
@@ -72,8 +71,6 @@ protected:
 
 TEST_F(CliStripForms, PngNameWritesAPalettePngThatComesBackExactly)
 {
-    if (!conversion::kPngAvailable)
-        GTEST_SKIP() << "this build reads and writes no PNG (Debian has no libspng for Windows)";
     ProcessResult toPng = RunCli({ "to-bmp", dir.File("lib.ico"), dir.File("strip.Png") });
     EXPECT_EQ(toPng.exitStatus, 0) << toPng.err;
     EXPECT_EQ(toPng.out, "Conversion complete.\n");
@@ -85,19 +82,6 @@ TEST_F(CliStripForms, PngNameWritesAPalettePngThatComesBackExactly)
     ProcessResult back = RunCli({ "to-ico", dir.File("strip.Png"), dir.File("lib.ico"), dir.File("new.ico") });
     EXPECT_EQ(back.exitStatus, 0) << back.err;
     EXPECT_EQ(ReadFileBytes(dir.File("new.ico")), library.bytes);
-}
-
-// Rather than a BMP under a .png name, nothing, and the reason.
-TEST_F(CliStripForms, PngNameIsRefusedBeforeAnythingIsReadByABuildWithoutPng)
-{
-    if (conversion::kPngAvailable)
-        GTEST_SKIP() << "this build writes PNG";
-    ProcessResult toPng = RunCli({ "to-bmp", dir.File("missing.ico"), dir.File("strip.png") });
-    EXPECT_EQ(toPng.exitStatus, 1);
-    EXPECT_EQ(toPng.out, "");
-    EXPECT_EQ(toPng.err, "The strip <" + dir.File("strip.png") + "> was not written: this build of quintaro-cli writes no PNG; "
-                                                                  "give the strip a name ending in .bmp.\n");
-    EXPECT_FALSE(fs::exists(dir.File("strip.png")));
 }
 
 TEST_F(CliStripForms, ColourBmpIsReadByColourUnlessStrict)

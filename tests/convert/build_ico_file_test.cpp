@@ -2,7 +2,7 @@
 // replace, the overwrite question, and every way the conversion refuses or
 // fails, with what the output file holds afterwards.
 #include "convert/run_conversion.h"
-#include "convert/any_strip_decoder.h"
+#include "strip_formats/any_strip_decoder.h"
 #include "convert/conversion_options.h"
 #include "library/icon_library_file.h"
 #include "platform/core/application_title.h"

@@ -3,8 +3,8 @@
 // and saves it its own way; read back by each icon's own table, every save
 // gives exactly the painted pixels. A colour taken from another icon's
 // table is refused, naming the icon it was painted on.
-#include "convert/colour_strip_decoder.h"
-#include "convert/png_colour_writer.h"
+#include "strip_formats/colour_strip_decoder.h"
+#include "strip_formats/png_colour_writer.h"
 #include "convert/run_conversion.h"
 #include "tests/convert/shell_tools.h"
 #include "tests/support/library_builder.h"

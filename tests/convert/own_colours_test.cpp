@@ -1,9 +1,9 @@
 // The strip of own colours: every icon in its own table's colours, and back
 // by colour against each icon's own table, byte for byte when unedited.
-#include "convert/colour_strip_decoder.h"
+#include "strip_formats/colour_strip_decoder.h"
 #include "convert/colour_strip_layout.h"
-#include "convert/png_codec.h"
-#include "convert/png_colour_writer.h"
+#include "strip_formats/png_codec.h"
+#include "strip_formats/png_colour_writer.h"
 #include "convert/run_conversion.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/message_recorder.h"
@@ -147,8 +147,6 @@ TEST(OwnColoursRoundTrip, RandomLibrariesComeBackByteForByte)
     TempDir dir;
     MessageRecorder messages;
     for (bool png : { false, true }) {
-        if (png && !conversion::kPngAvailable)
-            continue;
         for (std::uint32_t seed = 1; seed <= 60; ++seed) {
             SCOPED_TRACE("seed " + std::to_string(seed) + (png ? ", PNG" : ", BMP"));
             LibraryImage library = RandomLibrary(seed);
@@ -247,8 +245,6 @@ TEST(OwnColoursMeasure, StripOfColoursFitsTheBmpHeadersOrIsRefused)
 // first table cannot be a PNG palette leaves an existing file as it was.
 TEST(PngStripRefusal, LeavesAnExistingOutputAsItWas)
 {
-    if (!conversion::kPngAvailable)
-        GTEST_SKIP() << "this build writes no PNG (Debian has no libspng for Windows)";
     TempDir dir;
     MessageRecorder messages;
     messages.Answer(IDYES);

@@ -4,7 +4,7 @@
 // must give exactly the painted pixels; read as the dialog reads them, it
 // must give them too or be refused before the output is created, never
 // another library.
-#include "convert/any_strip_decoder.h"
+#include "strip_formats/any_strip_decoder.h"
 #include "convert/run_conversion.h"
 #include "tests/convert/shell_tools.h"
 #include "tests/support/library_builder.h"

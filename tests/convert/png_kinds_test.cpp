@@ -2,13 +2,13 @@
 // depth, plain and interlaced, with and without transparency, at odd
 // widths — written by our own encoder and by the programs users save with,
 // each read as Pillow reads it and then taken into a library's icon.
-#include "convert/any_strip_decoder.h"
+#include "strip_formats/any_strip_decoder.h"
 #include "convert/icon_rows_from_strip.h"
-#include "convert/png_codec.h"
+#include "strip_formats/png_codec.h"
 
 #include <gtest/gtest.h>
 
-#if !defined(QUINTARO_NO_PNG) && !defined(_WIN32)
+#ifndef _WIN32
 #include "tests/convert/pillow_reading.h"
 #include "tests/convert/shell_tools.h"
 #include "tests/support/library_builder.h"
@@ -24,7 +24,7 @@ using namespace conversion;
 
 namespace {
 
-#if defined(QUINTARO_NO_PNG) || defined(_WIN32)
+#ifdef _WIN32
 // The kinds are made by libspng and read by Pillow, both Linux-only.
 TEST(PngKinds, AreMadeAndCheckedOnLinuxOnly) { GTEST_SKIP() << "the kinds are made with libspng and checked with Pillow, which run on Linux only"; }
 #else

@@ -2,8 +2,8 @@
 // form made here, one field at a time; PNG pictures from our own writer;
 // and the peer BMP suite, checked against Pillow's reading (on Linux, where
 // Pillow runs).
-#include "convert/any_strip_decoder.h"
-#include "convert/png_codec.h"
+#include "strip_formats/any_strip_decoder.h"
+#include "strip_formats/png_codec.h"
 #include "platform/core/fault_injection.h"
 #include "platform/core/memory.h"
 #ifndef _WIN32
@@ -276,12 +276,8 @@ Bytes BmpStrip(std::uint32_t width, std::uint32_t height, std::size_t entries, S
     return strip;
 }
 
-constexpr const char* kNoPng = "this build reads and writes no PNG (Debian has no libspng for Windows)";
-
 TEST(PngStrip, WrittenAndReadBackGivesTheSameIndicesAndTable)
 {
-    if (!kPngAvailable)
-        GTEST_SKIP() << kNoPng;
     StripLayout layout {};
     Bytes strip = BmpStrip(8, 6, 200, layout);
     Bytes png;
@@ -298,8 +294,6 @@ TEST(PngStrip, WrittenAndReadBackGivesTheSameIndicesAndTable)
 
 TEST(PngStrip, TableThatNoPaletteCanHoldIsNotWritten)
 {
-    if (!kPngAvailable)
-        GTEST_SKIP() << kNoPng;
     StripLayout layout {};
     Bytes png;
     Bytes strip = BmpStrip(4, 2, 16, layout);
@@ -307,21 +301,6 @@ TEST(PngStrip, TableThatNoPaletteCanHoldIsNotWritten)
     strip[static_cast<std::size_t>(layout.rowsOffset)] = 16; // beyond the table
     EXPECT_EQ(EncodePng(strip, layout, png), EncodeFailure::TableUnfit);
     EXPECT_EQ(EncodePng(BmpStrip(4, 2, 0, layout), layout, png), EncodeFailure::TableUnfit);
-}
-
-// A build without PNG neither writes one nor mistakes one for a strip.
-TEST(PngStrip, BuildWithoutPngRefusesItAsAnUnknownForm)
-{
-    if (kPngAvailable)
-        GTEST_SKIP() << "this build reads and writes PNG";
-    StripLayout layout {};
-    Bytes png;
-    EXPECT_EQ(EncodePng(BmpStrip(4, 2, 16, layout), layout, png), EncodeFailure::TableUnfit);
-    EXPECT_TRUE(png.empty());
-    Bytes signature(std::begin(kPngSignature), std::end(kPngSignature));
-    signature.resize(64, 0);
-    StripPicture picture;
-    EXPECT_EQ(DecodeAnyStrip(signature, Needs(4, 2), picture).cause, StripRefusalCause::UnknownForm);
 }
 
 #ifndef _WIN32

@@ -1,4 +1,4 @@
-#include "convert/png_colour_writer.h"
+#include "strip_formats/png_colour_writer.h"
 
 #include <spng.h>
 

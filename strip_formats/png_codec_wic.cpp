@@ -2,11 +2,12 @@
 // Component. The picture's header, palette and transparency are read here
 // from its chunks, so that its size is checked before the codec inflates
 // anything and the palette is the file's own; the codec gives the pixels.
-#include "convert/png_codec.h"
-#include "convert/png_palette_check.h"
+#include "strip_formats/png_codec.h"
+#include "strip_formats/png_palette_check.h"
 
+#include "convert/packed_indices.h"
 #include "convert/strip_size_check.h"
-#include "convert/wic_png.h"
+#include "strip_formats/wic_png.h"
 
 #include <algorithm>
 #include <cstring>
@@ -83,16 +84,15 @@ StripRefusal CopyIndices(wic::PngReader& reader, const PngHeader& header, StripP
     if (!reader.GivesIndices(header.bitDepth))
         return RefuseDamaged("the system's PNG codec does not give its palette indices");
     const unsigned bits = header.bitDepth;
-    const unsigned perByte = 8 / bits;
-    const unsigned mask = (1u << bits) - 1;
     const auto rowBytes = static_cast<std::uint32_t>((std::uint64_t(header.width) * bits + 7) / 8);
-    std::vector<unsigned char> source(rowBytes);
+    HeapBlock source(static_cast<unsigned char*>(HeapAllocate(rowBytes)));
+    if (!source)
+        return Refuse(StripRefusalCause::NoMemory);
     for (std::uint32_t y = 0; y < header.height; ++y) {
-        if (!reader.CopyRow(y, false, source.data(), rowBytes))
+        if (!reader.CopyRow(y, false, source.get(), rowBytes))
             return CodecFailure();
         unsigned char* row = picture.pixels.get() + (picture.height - 1 - y) * picture.stride;
-        for (std::uint32_t x = 0; x < header.width; ++x)
-            row[x] = static_cast<unsigned char>((source[x / perByte] >> (8 - bits * (x % perByte + 1))) & mask);
+        UnpackIndices(source.get(), bits, header.width, row);
     }
     return {};
 }
@@ -136,12 +136,7 @@ StripRefusal DecodePng(std::span<const unsigned char> file, const StripLayout& n
     picture.table = header.palette;
     if (StripRefusal refusal = CopyIndices(reader, header, picture))
         return refusal;
-    // An index beyond the palette has no colour: a damaged picture.
-    for (std::uint64_t y = 0; y < picture.height; ++y)
-        for (std::uint64_t x = 0; x < picture.width; ++x)
-            if (picture.Row(y)[x] >= picture.table.size())
-                return RefuseDamaged("a pixel's colour index lies beyond its palette");
-    return {};
+    return CheckIndicesWithinTable(picture, "palette");
 }
 
 EncodeFailure EncodePng(std::span<const unsigned char> strip, const StripLayout& layout, std::vector<unsigned char>& file)

@@ -1,7 +1,7 @@
-#include "convert/colour_strip_decoder.h"
+#include "strip_formats/colour_strip_decoder.h"
 
-#include "convert/any_strip_decoder.h"
-#include "convert/bmp_layout.h"
+#include "strip_formats/any_strip_decoder.h"
+#include "strip_formats/bmp_layout.h"
 #include "convert/strip_size_check.h"
 
 #include <string>

@@ -1,10 +1,10 @@
-#include "convert/bmp_decoder.h"
+#include "strip_formats/bmp_decoder.h"
 
-#include "convert/bmp_layout.h"
+#include "strip_formats/bmp_layout.h"
+#include "convert/packed_indices.h"
 #include "convert/strip_size_check.h"
 
 #include <bit>
-#include <cstring>
 #include <string>
 
 namespace conversion {
@@ -39,22 +39,6 @@ unsigned char Channel(std::uint32_t pixel, std::uint32_t mask, unsigned char abs
     std::uint64_t largest = mask >> std::countr_zero(mask);
     // Scaled down as Pillow and most readers do, without rounding.
     return static_cast<unsigned char>(value * 255 / largest);
-}
-
-void UnpackIndexedRow(const unsigned char* source, const BmpLayout& layout, unsigned char* row)
-{
-    // The strip's own form: a byte a pixel, already as the picture keeps it.
-    if (layout.bitCount == 8) {
-        std::memcpy(row, source, static_cast<std::size_t>(layout.width));
-        return;
-    }
-    const unsigned bits = layout.bitCount;
-    const unsigned perByte = 8 / bits;
-    const unsigned mask = (1u << bits) - 1;
-    for (std::uint64_t x = 0; x < layout.width; ++x) {
-        unsigned shift = 8 - bits * (unsigned(x % perByte) + 1);
-        row[x] = static_cast<unsigned char>((source[x / perByte] >> shift) & mask);
-    }
 }
 
 void UnpackColourRow(const unsigned char* source, const BmpLayout& layout, unsigned char* row)
@@ -118,7 +102,7 @@ StripRefusal DecodeUncompressed(Bytes file, const BmpLayout& layout, StripPictur
     for (std::uint64_t stored = 0; stored < layout.height; ++stored) {
         const unsigned char* source = data + stored * rowBytes;
         if (layout.Indexed())
-            UnpackIndexedRow(source, layout, PictureRow(picture, layout, stored));
+            UnpackIndices(source, layout.bitCount, layout.width, PictureRow(picture, layout, stored));
         else
             UnpackColourRow(source, layout, PictureRow(picture, layout, stored));
     }
@@ -212,21 +196,6 @@ private:
     std::uint64_t m_y = 0;
 };
 
-// An index beyond the colour table has no colour at all.
-StripRefusal CheckIndices(const StripPicture& picture)
-{
-    // A table of 256 entries or more gives every byte a colour.
-    if (picture.table.size() >= 256)
-        return {};
-    for (std::uint64_t y = 0; y < picture.height; ++y) {
-        const unsigned char* row = picture.Row(y);
-        for (std::uint64_t x = 0; x < picture.width; ++x)
-            if (row[x] >= picture.table.size())
-                return RefuseDamaged("a pixel's colour index lies beyond its colour table");
-    }
-    return {};
-}
-
 void ReadTable(Bytes file, const BmpLayout& layout, StripPicture& picture)
 {
     picture.table.resize(layout.tableEntries);
@@ -265,7 +234,7 @@ StripRefusal DecodeBmp(std::span<const unsigned char> file, const StripLayout& n
         : inPlace ? ReferToStoredRows(file, layout, picture)
                   : DecodeUncompressed(file, layout, picture);
     if (!refusal && layout.Indexed())
-        refusal = CheckIndices(picture);
+        refusal = CheckIndicesWithinTable(picture, "colour table");
     picture.form = FormOf(layout);
     return refusal;
 }

@@ -1,8 +1,8 @@
 // The strip of own colours as an RGB PNG on Windows, through the Windows
 // Imaging Component.
-#include "convert/png_colour_writer.h"
+#include "strip_formats/png_colour_writer.h"
 
-#include "convert/wic_png.h"
+#include "strip_formats/wic_png.h"
 
 namespace conversion {
 

@@ -1,12 +1,14 @@
-#include "convert/png_codec.h"
-#include "convert/png_palette_check.h"
+#include "strip_formats/png_codec.h"
+#include "strip_formats/png_palette_check.h"
 
+#include "convert/packed_indices.h"
 #include "convert/strip_size_check.h"
 
 #include <spng.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -65,7 +67,10 @@ StripRefusal DecodeScanlines(spng_ctx* context, const spng_ihdr& header, spng_fo
         return Failure(error);
     // The widest scanline of any pass is a whole row.
     const std::size_t rowBytes = imageBytes / header.height;
-    std::unique_ptr<unsigned char[]> scanline(new unsigned char[rowBytes]());
+    HeapBlock scanline(static_cast<unsigned char*>(HeapAllocate(rowBytes)));
+    if (!scanline)
+        return Refuse(StripRefusalCause::NoMemory);
+    std::memset(scanline.get(), 0, rowBytes);
     if (int error = spng_decode_image(context, nullptr, 0, format, flags | SPNG_DECODE_PROGRESSIVE))
         return Failure(error);
     std::uint64_t placed = 0;
@@ -101,18 +106,11 @@ StripRefusal DecodeIndexed(spng_ctx* context, const spng_ihdr& header, StripPict
     picture.table.resize(plte.n_entries);
     for (std::uint32_t i = 0; i < plte.n_entries; ++i)
         picture.table[i] = { plte.entries[i].red, plte.entries[i].green, plte.entries[i].blue };
-    // Samples of 1, 2, 4 or 8 bits, packed from the high bits of each byte;
-    // the picture's row 0 is the bottom.
-    const unsigned bits = header.bit_depth;
-    const unsigned perByte = 8 / bits;
-    const unsigned mask = (1u << bits) - 1;
+    // The picture's row 0 is the bottom.
     return DecodeScanlines(context, header, SPNG_FMT_PNG, 0,
         [&](const unsigned char* source, std::uint64_t y, PassGrid grid, std::uint32_t count) {
             unsigned char* row = picture.pixels.get() + (picture.height - 1 - y) * picture.stride;
-            for (std::uint32_t k = 0; k < count; ++k) {
-                unsigned shift = 8 - bits * (k % perByte + 1);
-                row[grid.firstColumn + std::uint64_t(k) * grid.columnStep] = static_cast<unsigned char>((source[k / perByte] >> shift) & mask);
-            }
+            UnpackIndices(source, header.bit_depth, count, row + grid.firstColumn, grid.columnStep);
         });
 }
 
@@ -154,13 +152,8 @@ StripRefusal DecodePng(std::span<const unsigned char> file, const StripLayout& n
     picture.form = std::string("PNG, ") + (indexed ? "palette" : "colours") + ", " + std::to_string(header.bit_depth) + " bits"
         + (header.interlace_method != 0 ? ", interlaced" : "");
     StripRefusal refusal = indexed ? DecodeIndexed(context.get(), header, picture) : DecodeColours(context.get(), header, picture);
-    if (!refusal && indexed) {
-        // An index beyond the palette has no colour: a damaged picture.
-        for (std::uint64_t y = 0; y < picture.height; ++y)
-            for (std::uint64_t x = 0; x < picture.width; ++x)
-                if (picture.Row(y)[x] >= picture.table.size())
-                    return RefuseDamaged("a pixel's colour index lies beyond its palette");
-    }
+    if (!refusal && indexed)
+        refusal = CheckIndicesWithinTable(picture, "palette");
     return refusal;
 }
 
@@ -186,11 +179,12 @@ EncodeFailure EncodePng(std::span<const unsigned char> strip, const StripLayout&
     for (std::uint64_t i = 0; i < entries; ++i)
         plte.entries[i] = { table[4 * i + 2], table[4 * i + 1], table[4 * i], 255 };
     // A PNG's rows run from the top; the strip stores its bottom row first.
-    std::vector<unsigned char> topDown(static_cast<std::size_t>(layout.imageBytes));
+    const auto imageBytes = static_cast<std::size_t>(layout.imageBytes);
+    HeapBlock topDown(static_cast<unsigned char*>(HeapAllocateOrThrow(imageBytes)));
     for (std::uint64_t y = 0; y < layout.height; ++y)
-        std::copy_n(rows + (layout.height - 1 - y) * layout.width, layout.width, topDown.begin() + std::ptrdiff_t(y * layout.width));
+        std::copy_n(rows + (layout.height - 1 - y) * layout.width, layout.width, topDown.get() + y * layout.width);
     if (spng_set_ihdr(context.get(), &header) != 0 || spng_set_plte(context.get(), &plte) != 0
-        || spng_encode_image(context.get(), topDown.data(), topDown.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) != 0)
+        || spng_encode_image(context.get(), topDown.get(), imageBytes, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) != 0)
         return EncodeFailure::EncoderFailed;
     std::size_t length = 0;
     int error = 0;

@@ -1,9 +1,7 @@
 // The strip as a PNG picture: read in every colour type, bit depth and
 // interlace; written as an 8-bit palette picture. Through libspng on Linux
 // (png_codec.cpp), through the Windows Imaging Component on Windows
-// (png_codec_wic.cpp). A build defining QUINTARO_NO_PNG links
-// png_codec_unavailable.cpp instead: no PNG is read or written there, and
-// kPngAvailable says so.
+// (png_codec_wic.cpp).
 #pragma once
 
 #include "convert/conversion_options.h"
@@ -16,12 +14,6 @@
 
 // The conversions' own helpers, kept apart from the names of other layers.
 namespace conversion {
-
-#ifdef QUINTARO_NO_PNG
-inline constexpr bool kPngAvailable = false;
-#else
-inline constexpr bool kPngAvailable = true;
-#endif
 
 inline constexpr unsigned char kPngSignature[8] = { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
 

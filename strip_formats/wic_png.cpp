@@ -1,4 +1,4 @@
-#include "convert/wic_png.h"
+#include "strip_formats/wic_png.h"
 
 #include <objbase.h>
 #include <wincodec.h>

@@ -1,7 +1,7 @@
-#include "convert/any_strip_decoder.h"
+#include "strip_formats/any_strip_decoder.h"
 
-#include "convert/bmp_decoder.h"
-#include "convert/png_codec.h"
+#include "strip_formats/bmp_decoder.h"
+#include "strip_formats/png_codec.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "convert/bmp_layout.h"
+#include "strip_formats/bmp_layout.h"
 
 #include "library/records.h"
 

@@ -1,7 +1,5 @@
 // The strip of own colours as an RGB PNG picture, through libspng on Linux
-// and the Windows Imaging Component on Windows. A build without PNG links
-// png_colour_writer_unavailable.cpp, which writes none (kPngAvailable in
-// png_codec.h says so).
+// and the Windows Imaging Component on Windows.
 #pragma once
 
 #include "convert/colour_strip_layout.h"

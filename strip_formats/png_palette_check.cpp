@@ -1,4 +1,4 @@
-#include "convert/png_palette_check.h"
+#include "strip_formats/png_palette_check.h"
 
 namespace conversion {
 
