@@ -42,7 +42,7 @@ void Convert(benchmark::State& state, int direction, const std::string& input, c
     MessageRecorder messages;
     for (auto _ : state) {
         messages.Answer(IDYES);
-        ConversionOutcome outcome = RunConversion(direction, input, output, original, nullptr);
+        ConversionOutcome outcome = RunConversion(direction, input, output, original, nullptr).outcome;
         messages.Clear();
         if (outcome != ConversionOutcome::Written) {
             state.SkipWithError("the conversion did not write its output");

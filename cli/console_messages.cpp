@@ -27,7 +27,6 @@ int ConsoleMessageService::Show(HWND, const CString& text, const CString&, UINT 
 {
     if (IsQuestion(style))
         return AnswerQuestion(text);
-    ++m_reportsShown;
     PrintLine(StreamFor(style), text);
     return IDOK;
 }

@@ -14,15 +14,10 @@ public:
 
     int Show(HWND owner, const CString& text, const CString& caption, UINT style) override;
 
-    // Messages other than questions shown so far. A command that failed
-    // without adding to this count has told the user nothing.
-    int ReportsShown() const { return m_reportsShown; }
-
 private:
     int AnswerQuestion(const CString& text);
 
     OverwritePolicy m_policy;
-    int m_reportsShown = 0;
 };
 
 // Writes `text` and a newline, unless the text already ends with one.

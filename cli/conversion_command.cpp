@@ -1,6 +1,6 @@
 #include "cli/conversion_command.h"
 #include "cli/exit_status.h"
-#include "cli/unreadable_library.h"
+#include "cli/library_reading.h"
 
 #include "strip_formats/any_strip_decoder.h"
 #include "strip_formats/colour_strip_decoder.h"
@@ -74,21 +74,19 @@ int StatusFor(ConversionOutcome outcome)
 
 } // namespace
 
-int RunConversionCommand(const CliRequest& request, ConsoleMessageService& console)
+int RunConversionCommand(const CliRequest& request)
 {
     const Conversion conversion = ConversionFor(request);
-    ConversionOutcome outcome = ConversionOutcome::Failed;
-    SilentRefusal why = SilentRefusal::None;
-    int shownBefore = console.ReportsShown();
+    ConversionResult result;
     bool completed = RunGuarded(nullptr, [&] {
-        outcome = RunConversion(conversion.direction, conversion.input, conversion.output, conversion.original, nullptr,
-            OptionsFor(request, conversion), &why);
+        result = RunConversion(conversion.direction, conversion.input, conversion.output, conversion.original, nullptr,
+            OptionsFor(request, conversion));
     });
     if (!completed)
         return kExitFailed;
     // Every failure tells the user why, except a library that the reader
     // refuses silently; the dialog shows nothing then, a script needs a line.
-    if (outcome == ConversionOutcome::Failed && console.ReportsShown() == shownBefore)
-        ShowUnreadableLibrary(conversion.Library(), why);
-    return StatusFor(outcome);
+    if (result.cause == ConversionCause::LibraryRefusedSilently)
+        ShowUnreadableLibrary(conversion.Library(), result.silentRefusal);
+    return StatusFor(result.outcome);
 }

@@ -1,35 +1,19 @@
 #include "cli/diff_command.h"
 #include "cli/exit_status.h"
-#include "cli/unreadable_library.h"
+#include "cli/console_messages.h"
+#include "cli/library_reading.h"
 
 #include "strip_formats/any_strip_decoder.h"
 #include "strip_formats/colour_strip_decoder.h"
 #include "convert/loaded_icons.h"
 #include "convert/take_strip.h"
+#include "convert/conversion_texts.h"
 #include "library/messages.h"
 #include "platform/core/exception_guard.h"
 
 #include <string>
 
 namespace {
-
-void ShowOpenFailure(const CString& name) { ShowWarning(FormatWithName("\n...Error opening file %s.\n", name)); }
-
-// Reads the original library; false after saying why not.
-bool ReadOriginal(CIconLibraryFile& library, const CString& name, ConsoleMessageService& console)
-{
-    if (!library.Open(name.c_str(), CFile::modeRead)) {
-        ShowOpenFailure(name);
-        return false;
-    }
-    int shownBefore = console.ReportsShown();
-    if (!library.ReadIcons()) {
-        if (console.ReportsShown() == shownBefore)
-            ShowUnreadableLibrary(name, library.LastSilentRefusal());
-        return false;
-    }
-    return true;
-}
 
 const char* HowRead(const conversion::StripTaken& taken, bool ownColours)
 {
@@ -49,18 +33,18 @@ void PrintReport(const CString& stripName, const conversion::StripTaken& taken, 
         PrintLine(stdout, "icon " + std::to_string(i + 1) + ": " + std::to_string(changed[i]) + (changed[i] == 1 ? " pixel changed" : " pixels changed"));
 }
 
-int Diff(const CliRequest& request, ConsoleMessageService& console)
+int Diff(const CliRequest& request)
 {
     const CString& stripName = request.names.at(0);
     CIconLibraryFile library;
-    if (!ReadOriginal(library, request.names.at(1), console))
+    if (!OpenAndReadLibrary(library, request.names.at(1)))
         return kExitFailed;
     std::vector<conversion::IconImage> icons;
-    if (!conversion::DescribeLoadedIcons(library, icons))
+    if (conversion::DescribeLoadedIcons(library, icons) != ConversionCause::None)
         return kExitFailed;
     CFile strip;
     if (!strip.Open(stripName.c_str(), CFile::modeRead)) {
-        ShowOpenFailure(stripName);
+        ShowWarning(conversion::TextOf(ConversionCause::StripUnopenable, { stripName }));
         return kExitFailed;
     }
     conversion::StripTaken taken;
@@ -77,10 +61,10 @@ int Diff(const CliRequest& request, ConsoleMessageService& console)
 
 } // namespace
 
-int RunDiffCommand(const CliRequest& request, ConsoleMessageService& console)
+int RunDiffCommand(const CliRequest& request)
 {
     int status = kExitFailed;
     // An error of the file layer is reported like every message.
-    RunGuarded(nullptr, [&] { status = Diff(request, console); });
+    RunGuarded(nullptr, [&] { status = Diff(request); });
     return status;
 }

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "cli/command_line.h"
-#include "cli/console_messages.h"
 
 // Returns kExitWritten when the strip would convert (the report printed),
 // kExitFailed when not (the refusal printed).
-int RunDiffCommand(const CliRequest& request, ConsoleMessageService& console);
+int RunDiffCommand(const CliRequest& request);

@@ -2,9 +2,9 @@
 // It never writes.
 #pragma once
 
-#include "cli/console_messages.h"
+#include "platform/core/cstring.h"
 
 // Returns the exit status: kExitWritten when the report was printed,
 // kExitFailed when the library could not be opened or read (the reader's
 // messages, or a line saying so, have been printed).
-int RunInfoCommand(const CString& name, ConsoleMessageService& console);
+int RunInfoCommand(const CString& name);

@@ -16,7 +16,7 @@ int main(int argc, char** argv)
 
     ConsoleMessageService console(request.overwrite);
     ScopedMessageBoxService installed(&console);
-    return request.command == CliCommand::Info ? RunInfoCommand(request.names.at(0), console)
-        : request.command == CliCommand::Diff  ? RunDiffCommand(request, console)
-                                               : RunConversionCommand(request, console);
+    return request.command == CliCommand::Info ? RunInfoCommand(request.names.at(0))
+        : request.command == CliCommand::Diff  ? RunDiffCommand(request)
+                                               : RunConversionCommand(request);
 }

@@ -1,14 +1,13 @@
 // Icon library to strip bitmap: the loaded icons' rows stacked into one
 // 8-bit BMP (or, for the command line, a picture of each icon in its own
 // colours), composed in memory and written with one write.
-#include "convert/conversion_options.h"
-#include "convert/conversion_outcome.h"
+#include "convert/conversion_texts.h"
+#include "convert/conversions.h"
 #include "convert/loaded_icons.h"
 #include "convert/overwrite_question.h"
 #include "convert/own_colour_table.h"
 #include "convert/own_colours_strip.h"
 #include "convert/strip_layout.h"
-#include "library/icon_library_file.h"
 #include "library/messages.h"
 
 #include "platform/core/memory.h"
@@ -88,27 +87,32 @@ void ComposeIndexedStrip(const std::vector<IconImage>& icons, const StripLayout&
     CopyRows(icons, layout, composed.bmp.get());
 }
 
-bool ComposeAsPng(const std::vector<IconImage>& icons, const StripLayout& layout, const ConversionOptions& options,
-    ComposedStrip& composed)
+ConversionCause CauseOf(EncodeFailure failure)
 {
-    ComposeIndexedStrip(icons, layout, composed);
-    switch (options.encodeStrip({ composed.bmp.get(), static_cast<std::size_t>(composed.bmpBytes) }, layout, composed.file)) {
+    switch (failure) {
     case EncodeFailure::None:
         break;
     case EncodeFailure::TableUnfit:
-        ShowWarning("The first icon's colour table cannot be the palette of a PNG picture.  Unable to convert.");
-        return false;
+        return ConversionCause::PngTableUnfit;
     case EncodeFailure::NoColumns:
-        ShowWarning("The icons of this library have no columns, and a PNG picture cannot be 0 pixels wide; write the strip as a BMP.  "
-                    "Unable to convert.");
-        return false;
+        return ConversionCause::PngNoColumns;
     case EncodeFailure::EncoderFailed:
-        ShowWarning("The PNG encoder could not write the strip as a PNG picture.  Unable to convert.");
-        return false;
+        return ConversionCause::PngEncoderFailed;
     }
+    return ConversionCause::None;
+}
+
+ConversionCause ComposeAsPng(const std::vector<IconImage>& icons, const StripLayout& layout, const ConversionOptions& options,
+    ComposedStrip& composed)
+{
+    ComposeIndexedStrip(icons, layout, composed);
+    const EncodeFailure failure
+        = options.encodeStrip({ composed.bmp.get(), static_cast<std::size_t>(composed.bmpBytes) }, layout, composed.file);
+    if (failure != EncodeFailure::None)
+        return CauseOf(failure);
     composed.encoded = true;
     composed.bmp.reset();
-    return true;
+    return ConversionCause::None;
 }
 
 // Pixels whose index lies beyond their icon's table are shown in a colour
@@ -116,92 +120,84 @@ bool ComposeAsPng(const std::vector<IconImage>& icons, const StripLayout& layout
 void NoteIndicesBeyondTables(const std::vector<IconImage>& icons)
 {
     IndicesBeyondTables beyond = FindIndicesBeyondTables(icons);
-    if (beyond.pixels == 0)
-        return;
-    const std::string icon = std::to_string(beyond.firstIcon + 1);
-    const std::string note = beyond.pixels == 1
-        ? "Note: 1 pixel, in icon " + icon
-            + ", has a colour index beyond its icon's colour table; the strip shows it in magenta (red 255, green 0, blue 255), "
-              "and converting back keeps its index while it keeps that colour."
-        : "Note: " + std::to_string(beyond.pixels) + " pixels, the first of them in icon " + icon
-            + ", have a colour index beyond their icon's colour table; the strip shows them in magenta (red 255, green 0, blue 255), "
-              "and converting back keeps their indices while they keep that colour.";
-    ShowMessage(note, kUtilityCaption, MB_OK | MB_ICONINFORMATION);
+    if (beyond.pixels > 0)
+        ShowMessage(IndicesBeyondTablesNote(beyond.pixels, beyond.firstIcon + 1), kUtilityCaption, MB_OK | MB_ICONINFORMATION);
 }
 
-bool ComposeOwnColours(const std::vector<IconImage>& icons, const StripLayout& layout, const ConversionOptions& options,
+ConversionCause ComposeOwnColours(const std::vector<IconImage>& icons, const StripLayout& layout, const ConversionOptions& options,
     ComposedStrip& composed)
 {
     ColourStripLayout colours {};
-    if (!MeasureColourStrip(layout, colours)) {
-        ShowWarning("The icons of this library are too large for one strip bitmap of their own colours.  Unable to convert.");
-        return false;
-    }
+    if (!MeasureColourStrip(layout, colours))
+        return ConversionCause::OwnColoursTooLarge;
     composed.bmpBytes = colours.fileBytes;
     composed.bmp.reset(static_cast<unsigned char*>(HeapAllocateOrThrow(static_cast<SIZE_T>(colours.fileBytes))));
     ComposeOwnColoursStrip(icons, colours, composed.bmp.get());
     if (!options.encodeColourStrip)
-        return true;
+        return ConversionCause::None;
     composed.encoded = options.encodeColourStrip({ composed.bmp.get(), static_cast<std::size_t>(composed.bmpBytes) }, colours, composed.file);
-    if (!composed.encoded) {
-        ShowWarning("The strip of own colours cannot be written as a PNG picture.  Unable to convert.");
-        return false;
-    }
+    if (!composed.encoded)
+        return ConversionCause::OwnColoursPngFailed;
     composed.bmp.reset();
-    return true;
+    return ConversionCause::None;
+}
+
+// The strip in the form asked for, in memory.
+ConversionCause Compose(const std::vector<IconImage>& icons, const StripLayout& layout, const ConversionOptions& options,
+    ComposedStrip& composed)
+{
+    if (options.ownColours)
+        return ComposeOwnColours(icons, layout, options, composed);
+    if (options.encodeStrip)
+        return ComposeAsPng(icons, layout, options, composed);
+    ComposeIndexedStrip(icons, layout, composed);
+    return ConversionCause::None;
+}
+
+ConversionCause CauseOf(StripMeasure measure)
+{
+    switch (measure) {
+    case StripMeasure::Fits:
+        break;
+    case StripMeasure::NoRows:
+        return ConversionCause::NoRows;
+    case StripMeasure::TooLarge:
+        return ConversionCause::TooLarge;
+    }
+    return ConversionCause::None;
 }
 
 } // namespace
 
 int CIconLibraryFile::BuildBmpFile(const char* outputName)
 {
-    ConversionOutcome outcome;
-    return BuildBmpFile(outputName, {}, outcome);
+    return BuildStrip(*this, outputName, {}).Succeeded() ? 1 : 0;
 }
 
-int CIconLibraryFile::BuildBmpFile(const char* outputName, const ConversionOptions& options, ConversionOutcome& outcome)
-{
-    outcome = ConversionOutcome::Failed;
+namespace conversion {
 
+ConversionResult BuildStrip(CIconLibraryFile& library, const char* outputName, const ConversionOptions& options)
+{
     // A library that cannot make a strip is refused before the output is
     // asked about, created or cut.
     std::vector<IconImage> icons;
-    if (!DescribeLoadedIcons(*this, icons))
-        return 0;
+    if (ConversionCause cause = DescribeLoadedIcons(library, icons); cause != ConversionCause::None)
+        return { ConversionOutcome::Failed, cause };
     StripLayout layout {};
-    switch (MeasureStrip(icons, layout)) {
-    case StripMeasure::Fits:
-        break;
-    case StripMeasure::NoRows:
-        ShowWarning("The icons of this library hold no pixels.  Unable to convert.");
-        return 0;
-    case StripMeasure::TooLarge:
-        ShowWarning("The icons of this library are too large for one strip bitmap.  Unable to convert.");
-        return 0;
-    }
+    if (ConversionCause cause = CauseOf(MeasureStrip(icons, layout)); cause != ConversionCause::None)
+        return RefuseConversion(cause);
 
     // The strip is composed, and encoded, before the output is asked about,
     // created or cut: encoding can refuse, and memory can run short.
     ComposedStrip composed;
-    if (options.ownColours) {
-        if (!ComposeOwnColours(icons, layout, options, composed))
-            return 0;
-    } else if (options.encodeStrip) {
-        if (!ComposeAsPng(icons, layout, options, composed))
-            return 0;
-    } else {
-        ComposeIndexedStrip(icons, layout, composed);
-    }
+    if (ConversionCause cause = Compose(icons, layout, options, composed); cause != ConversionCause::None)
+        return RefuseConversion(cause);
 
-    if (!MayWriteOutput(outputName)) {
-        outcome = ConversionOutcome::Declined;
-        return 1;
-    }
+    if (!MayWriteOutput(outputName))
+        return { ConversionOutcome::Declined };
     CFile output;
-    if (!output.Open(outputName, CFile::modeCreate | CFile::modeReadWrite)) {
-        ShowWarning("Error opening Output File");
-        return 0;
-    }
+    if (!output.Open(outputName, CFile::modeCreate | CFile::modeReadWrite))
+        return RefuseConversion(ConversionCause::OutputUnopenable);
     std::span<const unsigned char> file = composed.File();
     output.Write(file.data(), static_cast<UINT>(file.size()));
     output.Close();
@@ -209,8 +205,9 @@ int CIconLibraryFile::BuildBmpFile(const char* outputName, const ConversionOptio
 
     if (options.ownColours)
         NoteIndicesBeyondTables(icons);
-    ShowMessage("Conversion complete.", kUtilityCaption, MB_OK);
-    ReleaseRecords();
-    outcome = ConversionOutcome::Written;
-    return 1;
+    ShowMessage(kConversionComplete, kUtilityCaption, MB_OK);
+    library.ReleaseRecords();
+    return { ConversionOutcome::Written };
 }
+
+} // namespace conversion

@@ -1,10 +1,10 @@
 // Strip bitmap to icon library: a byte-for-byte copy of the original
 // library, with each icon's pixel rows replaced by its rows of the strip.
+#include "convert/conversion_texts.h"
+#include "convert/conversions.h"
 #include "convert/loaded_icons.h"
 #include "convert/overwrite_question.h"
-#include "convert/conversion_outcome.h"
 #include "convert/take_strip.h"
-#include "library/icon_library_file.h"
 #include "library/messages.h"
 
 #include "platform/core/memory.h"
@@ -60,7 +60,6 @@ bool SeekToRows(CFile& output, std::uint64_t position)
         output.Seek(static_cast<LONG>(position), CFile::begin);
         return true;
     } catch (const CFileException&) {
-        ShowWarning("BuildIcoFile/Seeking Icon Bitmap - Error seeking\n");
         return false;
     }
 }
@@ -84,63 +83,51 @@ bool WriteIconRows(CFile& output, const std::vector<IconHeaderRecord*>& headers,
 
 int CIconLibraryFile::BuildIcoFile(const CString& outputName, const CString& stripName)
 {
-    ConversionOutcome outcome;
-    return BuildIcoFile(outputName, stripName, {}, outcome);
+    return BuildLibraryCopy(*this, outputName, stripName, {}).Succeeded() ? 1 : 0;
 }
 
-int CIconLibraryFile::BuildIcoFile(const CString& outputName, const CString& stripName, const ConversionOptions& options,
-    ConversionOutcome& outcome)
-{
-    outcome = ConversionOutcome::Failed;
+namespace conversion {
 
+ConversionResult BuildLibraryCopy(CIconLibraryFile& library, const CString& outputName, const CString& stripName,
+    const ConversionOptions& options)
+{
     // Creating the output would cut the strip before it is read.
-    if (NamesTheSameFile(outputName, stripName)) {
-        ShowWarning("The output file is the bitmap file being converted.  Choose another output file name.");
-        return 0;
-    }
+    if (NamesTheSameFile(outputName, stripName))
+        return RefuseConversion(ConversionCause::OutputIsTheStrip);
     // Everything that can refuse the strip does so before the output is
     // asked about, created or cut: the library and the strip are read and
     // the strip taken into the icons' rows in memory first.
     CFile strip;
-    if (!strip.Open(stripName.c_str(), CFile::modeRead)) {
-        ShowWarning(FormatWithName("\n...Error opening file %s.\n", stripName));
-        return 0;
-    }
-    if (!ReadIcons())
-        return 0;
+    if (!strip.Open(stripName.c_str(), CFile::modeRead))
+        return RefuseConversion(ConversionCause::StripUnopenable, { stripName });
+    if (!library.ReadIcons())
+        return LibraryRefusal(library);
     std::vector<IconImage> icons;
-    if (!DescribeLoadedIcons(*this, icons))
-        return 0;
+    if (ConversionCause cause = DescribeLoadedIcons(library, icons); cause != ConversionCause::None)
+        return { ConversionOutcome::Failed, cause };
     StripTaken taken;
-    if (StripRefusal refusal = TakeStrip(strip, icons, options.decodeStrip, taken, options.ownColours)) {
-        ShowWarning(StripRefusalText(refusal));
-        return 0;
-    }
+    if (StripRefusal refusal = TakeStrip(strip, icons, options.decodeStrip, taken, options.ownColours))
+        return RefuseStrip(refusal);
     SIZE_T copyBytes = 0;
     HeapBlock copyBuffer = ObtainCopyBuffer(copyBytes);
-    if (!copyBuffer) {
-        ShowWarning("Unable to allocate memory for file copy.");
-        return 0;
-    }
+    if (!copyBuffer)
+        return RefuseConversion(ConversionCause::CopyBufferRefused);
 
-    if (!MayWriteOutput(outputName.c_str())) {
-        outcome = ConversionOutcome::Declined;
-        return 1;
-    }
+    if (!MayWriteOutput(outputName.c_str()))
+        return { ConversionOutcome::Declined };
     CFile output;
-    if (!output.Open(outputName.c_str(), CFile::modeCreate | CFile::modeReadWrite)) {
-        ShowWarning("Error opening Output File");
-        return 0;
-    }
-    CopyWholeFile(*this, output, copyBuffer.get(), copyBytes);
+    if (!output.Open(outputName.c_str(), CFile::modeCreate | CFile::modeReadWrite))
+        return RefuseConversion(ConversionCause::OutputUnopenable);
+    CopyWholeFile(library, output, copyBuffer.get(), copyBytes);
     copyBuffer.reset();
-    if (!WriteIconRows(output, m_iconHeaders, icons))
-        return 0;
+    if (!WriteIconRows(output, library.m_iconHeaders, icons))
+        return RefuseConversion(ConversionCause::RowsUnseekable);
 
     strip.Close();
     output.Close();
-    ReleaseRecords();
-    ShowMessage("Conversion complete.", kUtilityCaption, MB_OK);
-    outcome = ConversionOutcome::Written;
-    return 1;
+    library.ReleaseRecords();
+    ShowMessage(kConversionComplete, kUtilityCaption, MB_OK);
+    return { ConversionOutcome::Written };
 }
+
+} // namespace conversion

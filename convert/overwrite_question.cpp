@@ -1,5 +1,6 @@
 #include "convert/overwrite_question.h"
 
+#include "convert/conversion_texts.h"
 #include "library/messages.h"
 #include "platform/core/file.h"
 #include "platform/core/message_box.h"
@@ -12,8 +13,7 @@ bool MayWriteOutput(const char* outputName)
     if (!existing.Open(outputName, CFile::modeRead))
         return true;
     existing.Close();
-    int answer = ShowMessage(FormatWithName("Output file %s already exists.\nOverwrite?", outputName), kUtilityCaption,
-        MB_ICONWARNING | MB_YESNO);
+    int answer = ShowMessage(OverwriteQuestion(outputName), kUtilityCaption, MB_ICONWARNING | MB_YESNO);
     return answer != IDNO;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "convert/conversion_options.h"
-#include "convert/conversion_outcome.h"
+#include "convert/conversion_result.h"
 #include "library/icon_library_file.h"
 #include "platform/core/cstring.h"
 #include "platform/core/win_types.h"
@@ -12,9 +12,9 @@
 // the library `original`. The command's own messages (missing names, a
 // library that cannot be opened) are owned by `owner`; the reader's and the
 // conversions' have no owner. Exceptions of the file and memory layers pass
-// out to the caller's guard. Returns how the conversion ended; the dialog
-// ignores it, the command line turns it into its exit status, passes
-// `options` of its own, and names the cause of a silent refusal from
-// `silentRefusal`, when given.
-ConversionOutcome RunConversion(int direction, const CString& input, const CString& output, const CString& original, HWND owner,
-    const ConversionOptions& options = {}, SilentRefusal* silentRefusal = nullptr);
+// out to the caller's guard. Returns how the conversion ended and, when it
+// failed, why; the dialog ignores it, the command line turns it into its
+// exit status (and says why where the engine said nothing) and passes
+// `options` of its own.
+ConversionResult RunConversion(int direction, const CString& input, const CString& output, const CString& original, HWND owner,
+    const ConversionOptions& options = {});

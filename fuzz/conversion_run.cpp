@@ -44,7 +44,7 @@ ConversionOutcome Guarded(ConversionRunReport& report, int direction, const std:
     const std::string& original, const ConversionOptions& options = {})
 {
     ConversionOutcome outcome = ConversionOutcome::Failed;
-    if (!RunGuarded(nullptr, [&] { outcome = RunConversion(direction, input, output, original, nullptr, options); }))
+    if (!RunGuarded(nullptr, [&] { outcome = RunConversion(direction, input, output, original, nullptr, options).outcome; }))
         ++report.guardReports;
     return outcome;
 }

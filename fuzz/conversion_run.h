@@ -10,7 +10,7 @@
 // exception guard, as the front ends run it.
 #pragma once
 
-#include "convert/conversion_outcome.h"
+#include "convert/conversion_result.h"
 #include "library/icon_library_file.h"
 
 #include <cstddef>

@@ -19,10 +19,6 @@ struct IconHeaderRecord {
     void* grid;
 };
 
-// Defined by the conversions: how one ended, and the command line's choices.
-enum class ConversionOutcome : int;
-struct ConversionOptions;
-
 // Why ReadIcons returned 0 without a message: the reader refuses an
 // IconBitmap that it cannot load silently, and a command line still has to
 // say why.
@@ -51,20 +47,21 @@ public:
     // failure, without a message.
     int ReadIconBitmap();
 
-    // Writes the loaded library out as one strip bitmap.
+    // The conversions, defined with them (convert/): 1 when written or the
+    // overwrite was declined, 0 after showing why not. Writes the loaded
+    // library out as one strip bitmap.
     int BuildBmpFile(const char* outputName);
     // Reads this library and writes a copy of it with the icons' pixel rows
     // taken from the strip bitmap.
     int BuildIcoFile(const CString& outputName, const CString& stripName);
-    // The same with the command line's choices, telling how they ended.
-    int BuildBmpFile(const char* outputName, const ConversionOptions& options, ConversionOutcome& outcome);
-    int BuildIcoFile(const CString& outputName, const CString& stripName, const ConversionOptions& options, ConversionOutcome& outcome);
 
     // Releases every loaded record, for each index the IconBitmap, then the
     // icon's IconGrid, then its IconHeader, and empties both lists; then
     // gives the load's memory back.
     void ReleaseRecords();
 
+    // Why the last ReadIcons returned 0 without a message; None when it
+    // showed one, or succeeded.
     SilentRefusal LastSilentRefusal() const { return m_silentRefusal; }
 
     unsigned char m_rawHeader[kFileHeaderBytes];

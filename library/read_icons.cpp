@@ -3,6 +3,7 @@
 #include "library/icon_library_file.h"
 #include "library/messages.h"
 
+#include "platform/core/fill_text.h"
 #include "platform/core/message_box.h"
 
 #include <climits>
@@ -21,8 +22,8 @@ constexpr std::uint64_t kLoadAllowance = std::uint64_t(16) << 20;
 
 // The reader's messages, each named once.
 constexpr const char* kFileHeaderShort = "ReadIcons/Reading File Header - Error reading file\n";
-constexpr const char* kWrongSignature = "Error in icon file <%s>.\n\nPlease delete and create new icons.";
-constexpr const char* kWrongVersion = "Error, icon file <%s> is bad or incompatible version";
+constexpr const char* kWrongSignature = "Error in icon file <%1>.\n\nPlease delete and create new icons.";
+constexpr const char* kWrongVersion = "Error, icon file <%1> is bad or incompatible version";
 constexpr const char* kNoMemory = "Error while allocating memory\n";
 constexpr const char* kIconHeaderUnseekable = "ReadIcons/Seeking Icon Header - Error seeking to position\n";
 constexpr const char* kIconHeaderShort = "ReadIcons/Reading Icon Header - Error reading file\n";
@@ -94,15 +95,16 @@ bool CIconLibraryFile::SeekTo(DWORD offset, const char* warning)
 
 int CIconLibraryFile::ReadIcons()
 {
+    m_silentRefusal = SilentRefusal::None;
     if (!ReadExactly(m_rawHeader, kFileHeaderBytes, kFileHeaderShort))
         return 0;
     std::memcpy(&m_header, m_rawHeader, sizeof(m_header));
     if (!SignatureMatches(m_header)) {
-        ShowError(FormatWithName(kWrongSignature, GetFilePath()));
+        ShowError(FillText(kWrongSignature, { GetFilePath() }));
         return 0;
     }
     if (m_header.wVersion != kLibraryVersion)
-        return Refuse(FormatWithName(kWrongVersion, GetFilePath()).c_str());
+        return Refuse(FillText(kWrongVersion, { GetFilePath() }).c_str());
 
     // The records together hold about what the file holds.
     m_records.Expect(GetLength());

@@ -1,6 +1,7 @@
 #include "exception_guard.h"
 #include "application_title.h"
 #include "message_box.h"
+#include "platform/core/fill_text.h"
 
 #include <new>
 
@@ -48,14 +49,11 @@ const char* CauseText(CFileException::Cause cause)
 
 CString DescribeFileException(const CFileException& error)
 {
-    CString pattern = CauseText(error.m_cause);
     CString name = error.m_strFileName.empty() ? CString("an unnamed file") : error.m_strFileName;
-    auto marker = pattern.find("%1");
-    if (marker != CString::npos)
-        pattern.replace(marker, 2, name);
-    if (pattern.size() > kLongestReport)
-        pattern.resize(kLongestReport);
-    return pattern;
+    CString text = FillText(CauseText(error.m_cause), { name });
+    if (text.size() > kLongestReport)
+        text.resize(kLongestReport);
+    return text;
 }
 
 bool RunGuarded(HWND owner, const std::function<void()>& command)

@@ -1,7 +1,6 @@
 #include "message_box.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -49,15 +48,4 @@ int ShowMessage(const CString& text, const CString& caption, UINT style)
 int ShowOwnedMessage(HWND owner, const CString& text, const CString& caption, UINT style)
 {
     return Current()->Show(owner, text, caption, style);
-}
-
-CString FormatWithName(const char* pattern, const CString& argument)
-{
-    const char* marker = std::strstr(pattern, "%s");
-    if (marker == nullptr)
-        return pattern;
-    CString text(pattern, marker);
-    text += argument;
-    text += marker + 2;
-    return text;
 }

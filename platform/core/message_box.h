@@ -51,6 +51,3 @@ int ShowMessage(const CString& text, const CString& caption, UINT style);
 // A box owned by `owner`.
 int ShowOwnedMessage(HWND owner, const CString& text, const CString& caption, UINT style);
 
-// Puts `argument` in place of the first %s of `pattern`. The result grows
-// to fit, so that no name, however long, can overrun a message.
-CString FormatWithName(const char* pattern, const CString& argument);

@@ -1,7 +1,7 @@
 // Library to strip bitmap: the strip's measurements and rows, the overwrite
 // question, and every way the conversion refuses or fails.
 #include "convert/conversion_options.h"
-#include "convert/conversion_outcome.h"
+#include "convert/conversions.h"
 #include "library/icon_library_file.h"
 #include "platform/core/fault_injection.h"
 #include "platform/core/memory.h"
@@ -18,6 +18,13 @@
 
 namespace {
 
+// The members' 1 or 0, keeping how the conversion ended in `outcome`.
+int Ended(const ConversionResult& result, ConversionOutcome& outcome)
+{
+    outcome = result.outcome;
+    return result.Succeeded() ? 1 : 0;
+}
+
 constexpr UINT kWarning = MB_OK | MB_ICONWARNING;
 
 class BuildBmpFileTest : public ::testing::Test {
@@ -29,7 +36,7 @@ protected:
         ASSERT_EQ(library.ReadIcons(), 1);
     }
 
-    int Build() { return library.BuildBmpFile(stripPath.c_str(), {}, outcome); }
+    int Build() { return Ended(conversion::BuildStrip(library, stripPath.c_str(), {}), outcome); }
     std::vector<std::uint8_t> Strip() { return ReadFileBytes(stripPath); }
 
     template<typename T>

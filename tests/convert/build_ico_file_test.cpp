@@ -1,6 +1,7 @@
 // Strip bitmap to icon library: which bytes of the copy the strip's rows
 // replace, the overwrite question, and every way the conversion refuses or
 // fails, with what the output file holds afterwards.
+#include "convert/conversions.h"
 #include "convert/run_conversion.h"
 #include "strip_formats/any_strip_decoder.h"
 #include "convert/conversion_options.h"
@@ -27,6 +28,13 @@
 #include <memory>
 
 namespace {
+
+// The members' 1 or 0, keeping how the conversion ended in `outcome`.
+int Ended(const ConversionResult& result, ConversionOutcome& outcome)
+{
+    outcome = result.outcome;
+    return result.Succeeded() ? 1 : 0;
+}
 
 namespace fs = std::filesystem;
 
@@ -169,7 +177,7 @@ protected:
     int ConvertSaved(const std::string& output = {})
     {
         EXPECT_TRUE(library.Open(originalPath.c_str(), CFile::modeRead));
-        return library.BuildIcoFile(output.empty() ? outputPath : output, stripPath, {}, outcome);
+        return Ended(conversion::BuildLibraryCopy(library, output.empty() ? outputPath : output, stripPath, {}), outcome);
     }
 
     void ExpectOnly(const std::string& text, UINT style = kWarning)
@@ -250,7 +258,7 @@ TEST_F(BuildIcoFileTest, StripReadInAnyFormIsHeldOnceWhenItsRowsAreTheUtilitysOw
     WatchAllocations();
 
     ASSERT_TRUE(library.Open(originalPath.c_str(), CFile::modeRead));
-    EXPECT_EQ(library.BuildIcoFile(outputPath, stripPath, anyForm, outcome), 1);
+    EXPECT_EQ(Ended(conversion::BuildLibraryCopy(library, outputPath, stripPath, anyForm), outcome), 1);
     allocationWatch.reset();
     ExpectOnly("Conversion complete.", MB_OK);
     EXPECT_EQ(ReadFileBytes(outputPath), Patched(image, strip));
@@ -784,7 +792,7 @@ TEST_F(BuildIcoFileTest, StripThatCannotBeOpenedIsRefusedBeforeTheOutputIsCreate
     ASSERT_TRUE(holder.Open(stripPath.c_str(), CFile::modeRead));
     CIconLibraryFile second;
     ASSERT_TRUE(second.Open(originalPath.c_str(), CFile::modeRead));
-    EXPECT_EQ(second.BuildIcoFile(outputPath, stripPath, {}, outcome), 0);
+    EXPECT_EQ(Ended(conversion::BuildLibraryCopy(second, outputPath, stripPath, {}), outcome), 0);
     EXPECT_EQ(outcome, ConversionOutcome::Failed);
     ExpectOnly("\n...Error opening file " + stripPath + ".\n");
     EXPECT_EQ(ReadFileBytes(outputPath), existing);
@@ -811,7 +819,7 @@ TEST_F(BuildIcoFileTest, OutputNamingTheStripIsRefusedBeforeAnythingIsCut)
         messages.Answer(IDYES); // would let a cut through if the question came first
         CIconLibraryFile original;
         ASSERT_TRUE(original.Open(originalPath.c_str(), CFile::modeRead));
-        EXPECT_EQ(original.BuildIcoFile(name, stripPath, {}, outcome), 0);
+        EXPECT_EQ(Ended(conversion::BuildLibraryCopy(original, name, stripPath, {}), outcome), 0);
         EXPECT_EQ(outcome, ConversionOutcome::Failed);
         ExpectOnly("The output file is the bitmap file being converted.  Choose another output file name.");
         EXPECT_EQ(ReadFileBytes(stripPath), strip.bytes);

@@ -42,7 +42,7 @@ protected:
         messages.Clear();
     }
 
-    ConversionOutcome ConvertBack(const std::string& strip) { return RunConversion(1, strip, outputPath, originalPath, nullptr); }
+    ConversionOutcome ConvertBack(const std::string& strip) { return RunConversion(1, strip, outputPath, originalPath, nullptr).outcome; }
 
     void ExpectOnly(const std::string& text, UINT style)
     {

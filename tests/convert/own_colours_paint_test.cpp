@@ -221,7 +221,7 @@ protected:
         ConversionOptions own;
         own.ownColours = true;
         own.decodeStrip = conversion::DecodeColourStrip;
-        return RunConversion(1, saved, output, scene.originalPath, nullptr, own);
+        return RunConversion(1, saved, output, scene.originalPath, nullptr, own).outcome;
     }
 
     MessageRecorder messages;

@@ -268,7 +268,7 @@ TEST_P(PaintProgramTest, SaveComesBackAsExactlyThePaintedPixels)
 
     messages.Clear();
     const std::string dialogOutput = scene.dir.File(std::string(c.name) + "-dialog.ico");
-    ConversionOutcome dialog = RunConversion(1, saved, dialogOutput, scene.originalPath, nullptr);
+    ConversionOutcome dialog = RunConversion(1, saved, dialogOutput, scene.originalPath, nullptr).outcome;
     ASSERT_EQ(messages.Messages().size(), 1u);
     if (dialog == ConversionOutcome::Written) {
         EXPECT_TRUE(ReadFileBytes(dialogOutput) == scene.expected) << "the dialog took other pixels";

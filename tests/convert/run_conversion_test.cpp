@@ -54,7 +54,9 @@ TEST_F(RunConversionTest, MissingNamesAreReportedBeforeAnythingIsOpened)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.direction << " '" << c.input << "' '" << c.output << "' '" << c.original << "'");
         messages.Clear();
-        EXPECT_EQ(RunConversion(c.direction, c.input, c.output, c.original, kDialog), ConversionOutcome::Failed);
+        ConversionResult result = RunConversion(c.direction, c.input, c.output, c.original, kDialog);
+        EXPECT_EQ(result, ConversionOutcome::Failed);
+        EXPECT_EQ(result.cause, c.direction == 0 ? ConversionCause::InputOrOutputNameMissing : ConversionCause::FileNameMissing);
         ExpectOnly(c.text, "Missing Parameter", kDialog);
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.Path()) || !std::filesystem::exists(dir.File("out.bmp")));
@@ -96,11 +98,36 @@ TEST_F(RunConversionTest, UnreadableIconBitmapEndsWithoutAWordAndClosesTheLibrar
     LibraryImage image = LibraryBuilder().Icon({}).Build();
     image.FileHeaderOf(0).bfType = 0;
     image.Save(library);
-    EXPECT_EQ(RunConversion(0, library, strip, "", kDialog), ConversionOutcome::Failed);
+    ConversionResult result = RunConversion(0, library, strip, "", kDialog);
+    EXPECT_EQ(result, ConversionOutcome::Failed);
+    EXPECT_EQ(result.cause, ConversionCause::LibraryRefusedSilently);
+    EXPECT_EQ(result.silentRefusal, SilentRefusal::BitmapUnreadable);
     EXPECT_TRUE(messages.Messages().empty());
     EXPECT_FALSE(std::filesystem::exists(strip));
     CFile again;
     EXPECT_TRUE(again.Open(library.c_str(), CFile::modeRead));
+}
+
+// The result names who told the user why: the reader with its own message,
+// or the strip's refusal, which it carries.
+TEST_F(RunConversionTest, ResultNamesTheCauseOfARefusal)
+{
+    LibraryImage wrongSignature = LibraryBuilder().Icon({}).Build();
+    wrongSignature.Header().szSignature[0] ^= 0x20;
+    wrongSignature.Save(dir.File("unsigned.ico"));
+    ConversionResult result = RunConversion(0, dir.File("unsigned.ico"), strip, "", kDialog);
+    EXPECT_EQ(result.cause, ConversionCause::LibraryRefused);
+    EXPECT_EQ(result.silentRefusal, SilentRefusal::None);
+    EXPECT_EQ(messages.Messages().size(), 1u);
+
+    messages.Clear();
+    WriteFileBytes(strip, std::vector<std::uint8_t>(10, 'B'));
+    result = RunConversion(1, strip, output, library, kDialog);
+    EXPECT_EQ(result, ConversionOutcome::Failed);
+    EXPECT_EQ(result.cause, ConversionCause::StripRefused);
+    EXPECT_EQ(result.strip.cause, conversion::StripRefusalCause::FileHeaderShort);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string> { "Error reading BMP file header." }));
+    EXPECT_FALSE(std::filesystem::exists(output));
 }
 
 TEST_F(RunConversionTest, SecondGoAsksBeforeReplacingAndNoCountsAsDeclined)
@@ -108,7 +135,7 @@ TEST_F(RunConversionTest, SecondGoAsksBeforeReplacingAndNoCountsAsDeclined)
     ASSERT_EQ(RunConversion(0, library, strip, "", kDialog), ConversionOutcome::Written);
     auto first = ReadFileBytes(strip);
     messages.Clear();
-    EXPECT_EQ(RunConversion(0, library, strip, "", kDialog), ConversionOutcome::Declined);
+    EXPECT_EQ(RunConversion(0, library, strip, "", kDialog).outcome, ConversionOutcome::Declined);
     EXPECT_EQ(messages.Texts(), (std::vector<std::string> { "Output file " + strip + " already exists.\nOverwrite?" }));
     EXPECT_EQ(ReadFileBytes(strip), first);
 
@@ -123,7 +150,9 @@ TEST_F(RunConversionTest, OriginalNamedAsOutputIsLeftUntouched)
     ASSERT_EQ(RunConversion(0, library, strip, "", nullptr), ConversionOutcome::Written);
     auto before = ReadFileBytes(library);
     messages.Clear();
-    EXPECT_EQ(RunConversion(1, strip, library, library, nullptr), ConversionOutcome::Failed);
+    ConversionResult result = RunConversion(1, strip, library, library, nullptr);
+    EXPECT_EQ(result, ConversionOutcome::Failed);
+    EXPECT_EQ(result.cause, ConversionCause::OutputUnopenable);
     EXPECT_EQ(messages.Texts(), (std::vector<std::string> { "Error opening Output File" }));
     EXPECT_EQ(ReadFileBytes(library), before);
 }
