@@ -4,22 +4,15 @@
 #include "convert/packed_indices.h"
 #include "convert/strip_size_check.h"
 
-#include <spng.h>
+#include "strip_formats/spng_context.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace conversion {
 
 namespace {
-
-struct ContextDeleter {
-    void operator()(spng_ctx* context) const { spng_ctx_free(context); }
-};
-using Context = std::unique_ptr<spng_ctx, ContextDeleter>;
 
 // Ancillary chunks that libspng keeps in memory, all together.
 constexpr std::size_t kChunkCacheBytes = std::size_t(4) << 20;
@@ -136,7 +129,7 @@ StripRefusal DecodeColours(spng_ctx* context, const spng_ihdr& header, StripPict
 
 StripRefusal DecodePng(std::span<const unsigned char> file, const StripLayout& needed, StripPicture& picture)
 {
-    Context context(spng_ctx_new(0));
+    SpngContext context(spng_ctx_new(0));
     if (!context)
         return Refuse(StripRefusalCause::NoMemory);
     spng_set_crc_action(context.get(), SPNG_CRC_ERROR, SPNG_CRC_DISCARD);
@@ -159,41 +152,26 @@ StripRefusal DecodePng(std::span<const unsigned char> file, const StripLayout& n
 
 EncodeFailure EncodePng(std::span<const unsigned char> strip, const StripLayout& layout, std::vector<unsigned char>& file)
 {
-    std::uint64_t entries = 0;
-    if (EncodeFailure failure = CheckPaletteStrip(strip, layout, entries); failure != EncodeFailure::None)
+    PaletteStrip checked;
+    if (EncodeFailure failure = CheckPaletteStrip(strip, layout, checked); failure != EncodeFailure::None)
         return failure;
-    const unsigned char* table = strip.data() + sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-    const unsigned char* rows = strip.data() + layout.rowsOffset;
 
-    Context context(spng_ctx_new(SPNG_CTX_ENCODER));
-    if (!context)
+    SpngContext encoder = NewPngEncoder(layout.width, layout.height, SPNG_COLOR_TYPE_INDEXED);
+    if (!encoder)
         return EncodeFailure::EncoderFailed;
-    spng_set_option(context.get(), SPNG_ENCODE_TO_BUFFER, 1);
-    spng_ihdr header {};
-    header.width = static_cast<std::uint32_t>(layout.width);
-    header.height = static_cast<std::uint32_t>(layout.height);
-    header.bit_depth = 8;
-    header.color_type = SPNG_COLOR_TYPE_INDEXED;
     spng_plte plte {};
-    plte.n_entries = static_cast<std::uint32_t>(entries);
-    for (std::uint64_t i = 0; i < entries; ++i)
-        plte.entries[i] = { table[4 * i + 2], table[4 * i + 1], table[4 * i], 255 };
+    plte.n_entries = static_cast<std::uint32_t>(checked.entries);
+    for (std::uint64_t i = 0; i < checked.entries; ++i)
+        plte.entries[i] = { checked.table[4 * i + 2], checked.table[4 * i + 1], checked.table[4 * i], 255 };
     // A PNG's rows run from the top; the strip stores its bottom row first.
     const auto imageBytes = static_cast<std::size_t>(layout.imageBytes);
     HeapBlock topDown(static_cast<unsigned char*>(HeapAllocateOrThrow(imageBytes)));
     for (std::uint64_t y = 0; y < layout.height; ++y)
-        std::copy_n(rows + (layout.height - 1 - y) * layout.width, layout.width, topDown.get() + y * layout.width);
-    if (spng_set_ihdr(context.get(), &header) != 0 || spng_set_plte(context.get(), &plte) != 0
-        || spng_encode_image(context.get(), topDown.get(), imageBytes, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) != 0)
+        std::copy_n(checked.rows + (layout.height - 1 - y) * layout.width, layout.width, topDown.get() + y * layout.width);
+    if (spng_set_plte(encoder.get(), &plte) != 0
+        || spng_encode_image(encoder.get(), topDown.get(), imageBytes, SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE) != 0
+        || !TakeEncodedPng(encoder.get(), file))
         return EncodeFailure::EncoderFailed;
-    std::size_t length = 0;
-    int error = 0;
-    void* buffer = spng_get_png_buffer(context.get(), &length, &error);
-    if (buffer == nullptr)
-        return EncodeFailure::EncoderFailed;
-    const auto* bytes = static_cast<const unsigned char*>(buffer);
-    file.assign(bytes, bytes + length);
-    std::free(buffer);
     return EncodeFailure::None;
 }
 

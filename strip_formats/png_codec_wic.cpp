@@ -141,18 +141,16 @@ StripRefusal DecodePng(std::span<const unsigned char> file, const StripLayout& n
 
 EncodeFailure EncodePng(std::span<const unsigned char> strip, const StripLayout& layout, std::vector<unsigned char>& file)
 {
-    std::uint64_t entries = 0;
-    if (EncodeFailure failure = CheckPaletteStrip(strip, layout, entries); failure != EncodeFailure::None)
+    PaletteStrip checked;
+    if (EncodeFailure failure = CheckPaletteStrip(strip, layout, checked); failure != EncodeFailure::None)
         return failure;
-    const unsigned char* table = strip.data() + sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-    const unsigned char* rows = strip.data() + layout.rowsOffset;
     std::vector<std::uint32_t> palette;
-    for (std::uint64_t i = 0; i < entries; ++i)
-        palette.push_back(0xFF000000u | std::uint32_t(table[4 * i + 2]) << 16 | std::uint32_t(table[4 * i + 1]) << 8 | table[4 * i]);
+    for (std::uint64_t i = 0; i < checked.entries; ++i)
+        palette.push_back(0xFF000000u | std::uint32_t(checked.table[4 * i + 2]) << 16 | std::uint32_t(checked.table[4 * i + 1]) << 8 | checked.table[4 * i]);
     // A PNG's rows run from the top; the strip stores its bottom row first.
     bool written = wic::WritePng(static_cast<std::uint32_t>(layout.width), static_cast<std::uint32_t>(layout.height), wic::PngPixels::Indexed8,
         palette, static_cast<std::uint32_t>(layout.width),
-        [&](std::uint32_t y) { return rows + (layout.height - 1 - y) * layout.width; }, file);
+        [&](std::uint32_t y) { return checked.rows + (layout.height - 1 - y) * layout.width; }, file);
     return written ? EncodeFailure::None : EncodeFailure::EncoderFailed;
 }
 

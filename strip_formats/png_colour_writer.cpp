@@ -1,18 +1,10 @@
 #include "strip_formats/png_colour_writer.h"
 
-#include <spng.h>
-
-#include <cstdlib>
-#include <memory>
+#include "strip_formats/spng_context.h"
 
 namespace conversion {
 
 namespace {
-
-struct ContextDeleter {
-    void operator()(spng_ctx* context) const { spng_ctx_free(context); }
-};
-using Context = std::unique_ptr<spng_ctx, ContextDeleter>;
 
 // Encodes the rows one at a time, top row first, turning the strip's blue,
 // green, red into red, green, blue: no second picture is held.
@@ -40,28 +32,10 @@ bool EncodeColourPng(std::span<const unsigned char> strip, const ColourStripLayo
 {
     if (strip.size() < layout.fileBytes || layout.width == 0 || layout.height == 0)
         return false;
-    Context context(spng_ctx_new(SPNG_CTX_ENCODER));
-    if (!context)
-        return false;
-    spng_set_option(context.get(), SPNG_ENCODE_TO_BUFFER, 1);
-    spng_ihdr header {};
-    header.width = static_cast<std::uint32_t>(layout.width);
-    header.height = static_cast<std::uint32_t>(layout.height);
-    header.bit_depth = 8;
-    header.color_type = SPNG_COLOR_TYPE_TRUECOLOR;
-    if (spng_set_ihdr(context.get(), &header) != 0
-        || spng_encode_image(context.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE) != 0
-        || !EncodeRows(context.get(), strip.data() + layout.rowsOffset, layout))
-        return false;
-    std::size_t length = 0;
-    int error = 0;
-    void* buffer = spng_get_png_buffer(context.get(), &length, &error);
-    if (buffer == nullptr)
-        return false;
-    const auto* bytes = static_cast<const unsigned char*>(buffer);
-    file.assign(bytes, bytes + length);
-    std::free(buffer);
-    return true;
+    SpngContext encoder = NewPngEncoder(layout.width, layout.height, SPNG_COLOR_TYPE_TRUECOLOR);
+    return encoder
+        && spng_encode_image(encoder.get(), nullptr, 0, SPNG_FMT_PNG, SPNG_ENCODE_PROGRESSIVE | SPNG_ENCODE_FINALIZE) == 0
+        && EncodeRows(encoder.get(), strip.data() + layout.rowsOffset, layout) && TakeEncodedPng(encoder.get(), file);
 }
 
 } // namespace conversion
