@@ -1,6 +1,7 @@
 #include "platform/window/cwnd.h"
 #include "platform/core/application_title.h"
 #include "platform/window/cmenu.h"
+#include "platform/window/default_processing.h"
 #include "platform/qt/device_context.h"
 #include "platform/qt/icon_handle.h"
 #include "platform/window/paint_dc.h"
@@ -55,7 +56,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETICON:
         return SetIcon(*m_hWnd, wParam, reinterpret_cast<HICON>(lParam));
     case WM_PAINT:
-        m_hWnd->defaultPaint = true;
+        // The widget paints itself once the message has been handled.
+        DefaultProcessingRecord::NoteAsked();
         return 0;
     case WM_ICONERASEBKGND:
         return EraseBackground(reinterpret_cast<HDC>(wParam), m_hWnd->widget);

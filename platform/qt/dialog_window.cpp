@@ -1,4 +1,5 @@
 #include "platform/qt/dialog_window.h"
+#include "platform/window/default_processing.h"
 #include "platform/core/exception_guard.h"
 #include "platform/window/cdialog.h"
 #include "platform/qt/control_accessibility.h"
@@ -47,6 +48,7 @@ DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& dialogTemplate
     : m_dialog(dialog)
 {
     m_handle.window = &dialog;
+    m_handle.dialogWindow = this;
     m_widget = std::make_unique<DialogWidget>(this, &m_handle, owner);
     m_handle.widget = m_widget.get();
     m_widget->setWindowTitle(QString::fromLocal8Bit(dialogTemplate.caption));
@@ -72,6 +74,7 @@ DialogWindow::~DialogWindow()
     // Qt sends focus-out while the widgets are destroyed; nothing of it may
     // reach the dialog, whose fields may be gone already.
     m_ended = true;
+    m_handle.dialogWindow = nullptr;
     m_widget->Detach();
     for (auto& control : m_controlHandles)
         if (auto* edit = dynamic_cast<EditWidget*>(control->widget.data()))
@@ -235,10 +238,10 @@ bool DialogWindow::Paint()
     if (m_ended)
         return true;
     m_handle.painting = true;
-    m_handle.defaultPaint = false;
+    DefaultProcessingRecord record;
     Send(WM_PAINT);
     m_handle.painting = false;
-    return m_handle.defaultPaint;
+    return record.Asked();
 }
 
 std::vector<ControlState> DialogWindow::States() const

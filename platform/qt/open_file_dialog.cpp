@@ -1,4 +1,4 @@
-#include "platform/window/open_file_dialog.h"
+#include "platform/qt/qt_file_dialog.h"
 #include "platform/qt/modal_loop.h"
 #include "platform/qt/window_handle.h"
 
@@ -54,6 +54,8 @@ bool ReturnPath(OPENFILENAMEA& request, const QString& path)
     return true;
 }
 
+} // namespace
+
 BOOL ShowQtFileDialog(OPENFILENAMEA* request)
 {
     QWidget* owner = WidgetFromHandle(request->hwndOwner);
@@ -77,26 +79,4 @@ BOOL ShowQtFileDialog(OPENFILENAMEA* request)
     if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return FALSE;
     return ReturnPath(*request, dialog.selectedFiles().front()) ? TRUE : FALSE;
-}
-
-open_file_dialog::Handler& CurrentHandler()
-{
-    static open_file_dialog::Handler handler;
-    return handler;
-}
-
-} // namespace
-
-BOOL GetOpenFileNameA(OPENFILENAMEA* request)
-{
-    if (CurrentHandler())
-        return CurrentHandler()(request);
-    return ShowQtFileDialog(request);
-}
-
-open_file_dialog::Handler open_file_dialog::SetHandler(Handler handler)
-{
-    Handler previous = std::move(CurrentHandler());
-    CurrentHandler() = std::move(handler);
-    return previous;
 }

@@ -9,15 +9,20 @@
 #include <memory>
 #include <utility>
 
+struct PaintSession {
+    DeviceContext context;
+};
+
 CPaintDC::CPaintDC(CWnd* window)
-    : m_hDC(new DeviceContext)
+    : m_session(std::make_unique<PaintSession>())
 {
+    m_hDC = &m_session->context;
     HWND handle = window ? window->m_hWnd : nullptr;
     if (handle && handle->painting && handle->widget)
         m_hDC->painter = std::make_unique<QPainter>(handle->widget.data());
 }
 
-CPaintDC::~CPaintDC() { delete m_hDC; }
+CPaintDC::~CPaintDC() = default;
 
 LRESULT EraseBackground(HDC dc, QWidget* widget)
 {

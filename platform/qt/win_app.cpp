@@ -5,6 +5,7 @@
 #include "platform/qt/help_window.h"
 #include "platform/qt/qt_message_box.h"
 #include "platform/window/resource_module.h"
+#include "platform/window/window_system_start.h"
 #include "platform/qt/window_handle.h"
 
 #include <QApplication>
@@ -42,11 +43,8 @@ void CWinApp::OnHelp()
         ShowHelpFailure(owner);
 }
 
-int AfxWinMain(int argc, char** argv, const ResourceModule& resources)
+int RunInWindowSystem(int argc, char** argv, const std::function<int(MessageBoxService& boxes)>& application)
 {
-    CWinApp* app = AfxGetApp();
-    if (!app)
-        return -1;
     // Qt acts on options among its arguments (-reverse, -style, -platform
     // and more). The program uses none of its arguments, so Qt gets the
     // program's name alone and follows only the environment
@@ -59,8 +57,5 @@ int AfxWinMain(int argc, char** argv, const ResourceModule& resources)
         qtApplication = std::make_unique<QApplication>(qtArgc, qtArgv);
 
     QtMessageBoxService boxes;
-    ScopedMessageBoxService installedBoxes(&boxes);
-    ScopedResourceModule installedResources(&resources);
-
-    return RunApplication(*app, argc, argv);
+    return application(boxes);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CWnd;
+class DialogWindow;
 
 struct WindowHandle {
     QPointer<QWidget> widget;
@@ -20,15 +21,16 @@ struct WindowHandle {
     // Controls: their template entry. Dialogs: a template with id 0.
     ControlTemplate control {};
     CMenu systemMenu = CMenu::StandardSystemMenu();
+    // A dialog's running window, which ends it.
+    DialogWindow* dialogWindow = nullptr;
     // A dialog's controls in template order.
     std::vector<CWnd*> controls;
     // The icons WM_SETICON gave the window.
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
     // Set while the window's paint event runs, so that a CPaintDC can
-    // paint; defaultPaint asks the widget to paint itself afterwards.
+    // paint.
     bool painting = false;
-    bool defaultPaint = false;
 };
 
 inline QWidget* WidgetFromHandle(HWND window) { return window ? window->widget.data() : nullptr; }

@@ -3,28 +3,13 @@
 #include "platform/window/cdialog.h"
 #include "platform/core/exception_guard.h"
 #include "platform/win32/dialog_resource.h"
-#include "platform/win32/dialog_window.h"
 #include "platform/win32/window_registry.h"
-#include "platform/window/data_exchange.h"
+#include "platform/window/default_processing.h"
 #include "platform/window/paint_dc.h"
-#include "platform/window/resource_module.h"
-#include "platform/window/win_app.h"
 
-// The constructor and destructor live with the dialog's window, whose
-// type only this layer knows.
-CDialog::CDialog(UINT templateId, CWnd* parent)
-    : m_nIDTemplate(templateId)
-    , m_pParentWnd(parent)
-{
-}
-
-CDialog::~CDialog() = default;
+#include <vector>
 
 namespace {
-
-// Set while a message is handled: the dialog's answer to the dialog
-// manager is "not handled" when the handler asked for default processing.
-thread_local bool t_defaultAsked = false;
 
 // Icon statics name an icon of the resource module, which is no resource
 // of the executable's: each gets its icon once it exists.
@@ -48,14 +33,14 @@ bool AnswersDirectly(UINT message)
 
 // One message for the dialog's object, under the exception guard. Returns
 // what the dialog procedure returns: FALSE leaves it to the dialog manager.
+// The answer is "not handled" when the handler asked for default
+// processing.
 INT_PTR Dispatch(CDialog& dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    bool outerDefault = t_defaultAsked;
-    t_defaultAsked = false;
+    DefaultProcessingRecord record;
     LRESULT result = 0;
     bool completed = RunGuarded(dialog.m_hWnd, [&] { result = dialog.WindowProc(message, wParam, lParam); });
-    bool handled = completed && !t_defaultAsked;
-    t_defaultAsked = outerDefault;
+    bool handled = completed && !record.Asked();
     if (!handled)
         return completed ? FALSE : TRUE;
     if (AnswersDirectly(message))
@@ -97,32 +82,14 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     return Dispatch(*dialog, message, wParam, lParam);
 }
 
-// A dialog without parent is owned by the main window, unless it is the
-// main window itself.
-HWND OwnerWindow(CDialog* dialog, CWnd* parent)
-{
-    CWnd* owner = parent;
-    if (!owner && AfxGetMainWnd() != dialog)
-        owner = AfxGetMainWnd();
-    return owner ? owner->m_hWnd : nullptr;
-}
-
 } // namespace
 
-int CDialog::DoModal()
+int CDialog::RunModalLoop(const DialogTemplate& dialogTemplate, HWND owner)
 {
-    const DialogTemplate* dialogTemplate = FindDialogTemplate(m_nIDTemplate);
-    if (!dialogTemplate)
-        return -1;
-    m_window = std::make_unique<DialogWindow>(BuildDialogResource(*dialogTemplate));
-    DialogStart start { this, dialogTemplate };
-    INT_PTR result = ::DialogBoxIndirectParamA(::GetModuleHandleA(nullptr), m_window->Template(),
-        OwnerWindow(this, m_pParentWnd), DialogProcedure, reinterpret_cast<LPARAM>(&start));
-    m_window.reset();
-    m_hWnd = nullptr;
-    // The main window is gone: nothing may take it as owner any more.
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this)
-        app->m_pMainWnd = nullptr;
+    std::vector<DWORD> resource = BuildDialogResource(dialogTemplate);
+    DialogStart start { this, &dialogTemplate };
+    INT_PTR result = ::DialogBoxIndirectParamA(::GetModuleHandleA(nullptr),
+        reinterpret_cast<const DLGTEMPLATE*>(resource.data()), owner, DialogProcedure, reinterpret_cast<LPARAM>(&start));
     return static_cast<int>(result);
 }
 
@@ -137,6 +104,6 @@ void CDialog::EndDialog(int result)
 // (Close becomes Cancel there, as the system's dialogs do).
 LRESULT CDialog::DefWindowProc(UINT, WPARAM, LPARAM)
 {
-    t_defaultAsked = true;
+    DefaultProcessingRecord::NoteAsked();
     return 0;
 }

@@ -1,16 +1,10 @@
 #include <windows.h>
 
-#include "platform/window/cmenu.h"
+#include "platform/win32/system_menu.h"
 
-BOOL CMenu::AppendMenu(UINT flags, std::uintptr_t id, const char* text)
+BOOL SystemMenu::Append(UINT flags, std::uintptr_t id, const char* text)
 {
-    if (m_hMenu && !::AppendMenuA(m_hMenu, flags, id, (flags & MF_SEPARATOR) ? nullptr : text))
-        return FALSE;
-    m_items.push_back({ flags, static_cast<UINT>(id), (flags & MF_SEPARATOR) || !text ? CString() : CString(text) });
-    return TRUE;
+    return ::AppendMenuA(m_menu, flags, id, text);
 }
 
-int CMenu::GetMenuItemCount() const
-{
-    return m_hMenu ? ::GetMenuItemCount(m_hMenu) : static_cast<int>(m_items.size());
-}
+int SystemMenu::ItemCount() const { return ::GetMenuItemCount(m_menu); }

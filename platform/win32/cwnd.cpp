@@ -63,12 +63,10 @@ CMenu* CWnd::GetSystemMenu(BOOL revert)
     if (!m_hWnd)
         return nullptr;
     HMENU menu = ::GetSystemMenu(m_hWnd, revert);
-    CMenu& object = window_registry::SystemMenu(m_hWnd);
     if (revert) {
-        object = CMenu();
+        window_registry::SystemMenu(m_hWnd, nullptr) = CMenu();
         return nullptr;
     }
-    object.m_hMenu = menu;
-    return &object;
+    return &window_registry::SystemMenu(m_hWnd, menu);
 }
 

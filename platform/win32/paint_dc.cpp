@@ -6,20 +6,26 @@
 #include "platform/window/resource_module.h"
 
 #include <map>
+#include <memory>
 #include <utility>
 
+struct PaintSession {
+    HWND window = nullptr;
+    PAINTSTRUCT paint {};
+};
+
 CPaintDC::CPaintDC(CWnd* window)
-    : m_hDC(nullptr)
+    : m_session(std::make_unique<PaintSession>())
 {
-    m_window = window ? window->m_hWnd : nullptr;
-    if (m_window)
-        m_hDC = ::BeginPaint(m_window, &m_paint);
+    m_session->window = window ? window->m_hWnd : nullptr;
+    if (m_session->window)
+        m_hDC = ::BeginPaint(m_session->window, &m_session->paint);
 }
 
 CPaintDC::~CPaintDC()
 {
-    if (m_window)
-        ::EndPaint(m_window, &m_paint);
+    if (m_session->window)
+        ::EndPaint(m_session->window, &m_session->paint);
 }
 
 HICON LoadIconA(HINSTANCE, UINT id)

@@ -7,6 +7,7 @@
 #include "platform/win32/win32_message_box.h"
 #include "platform/window/cwnd.h"
 #include "platform/window/resource_module.h"
+#include "platform/window/window_system_start.h"
 
 int CWinApp::Run()
 {
@@ -32,17 +33,12 @@ void CWinApp::OnHelp()
         ShowHelpFailure(owner);
 }
 
-int AfxWinMain(int argc, char** argv, const ResourceModule& resources)
+int RunInWindowSystem(int, char**, const std::function<int(MessageBoxService& boxes)>& application)
 {
-    CWinApp* app = AfxGetApp();
-    if (!app)
-        return -1;
     // The manifest asks for version 6 of the common controls: the dialogs'
     // buttons, edits and statics are then drawn in the system's theme.
     INITCOMMONCONTROLSEX controls { sizeof(controls), ICC_STANDARD_CLASSES };
     ::InitCommonControlsEx(&controls);
     Win32MessageBoxService boxes;
-    ScopedMessageBoxService installedBoxes(&boxes);
-    ScopedResourceModule installedResources(&resources);
-    return RunApplication(*app, argc, argv);
+    return application(boxes);
 }

@@ -12,6 +12,7 @@ namespace {
 struct Entry {
     CWnd* object = nullptr;
     CMenu systemMenu;
+    SystemMenu nativeSystemMenu;
     // Objects this window made for its controls; they die with it.
     std::vector<std::unique_ptr<CWnd>> controls;
 };
@@ -44,7 +45,13 @@ void Detach(HWND window)
     }
 }
 
-CMenu& SystemMenu(HWND window) { return Windows()[window].systemMenu; }
+CMenu& SystemMenu(HWND window, HMENU menu)
+{
+    Entry& entry = Windows()[window];
+    entry.nativeSystemMenu.SetHandle(menu);
+    entry.systemMenu.m_native = &entry.nativeSystemMenu;
+    return entry.systemMenu;
+}
 
 CWnd* Find(HWND window)
 {

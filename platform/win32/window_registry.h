@@ -5,16 +5,16 @@
 
 #include <windows.h>
 
-#include "platform/window/cmenu.h"
+#include "platform/win32/system_menu.h"
 
 class CWnd;
 
 namespace window_registry {
 
 void Attach(HWND window, CWnd* object);
-// The object that stands for the window's system menu; it goes with the
-// window.
-CMenu& SystemMenu(HWND window);
+// The object that stands for the window's system menu `menu`; it goes
+// with the window.
+CMenu& SystemMenu(HWND window, HMENU menu);
 // Forgets the window and the controls' objects made for it.
 void Detach(HWND window);
 CWnd* Find(HWND window);

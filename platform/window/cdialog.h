@@ -3,10 +3,8 @@
 
 #include "platform/window/cwnd.h"
 
-#include <memory>
-
 class CDataExchange;
-class DialogWindow;
+struct DialogTemplate;
 
 class CDialog : public CWnd {
 public:
@@ -41,5 +39,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    std::unique_ptr<DialogWindow> m_window;
+    // The window system's part of DoModal: makes the window from the
+    // template, owned by `owner`, runs OnInitDialog and the modal loop,
+    // and returns the value given to EndDialog once the window is gone.
+    // Each layer implements it.
+    int RunModalLoop(const DialogTemplate& dialogTemplate, HWND owner);
 };

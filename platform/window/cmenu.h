@@ -5,14 +5,20 @@
 #include "platform/core/cstring.h"
 #include "platform/core/win_types.h"
 
+#include "window_system_names.h"
+
 #include <cstdint>
 #include <vector>
 
-#ifndef _WIN32
-// Windows has these in <windows.h>, with the same values.
-constexpr UINT MF_STRING = 0x0000;
-constexpr UINT MF_SEPARATOR = 0x0800;
-#endif
+// A menu the window system keeps itself, which a CMenu can stand for (on
+// Windows, a window's system menu); the layer that made it implements it.
+class NativeMenu {
+public:
+    virtual ~NativeMenu() = default;
+    // FALSE when the window system refuses the item.
+    virtual BOOL Append(UINT flags, std::uintptr_t id, const char* text) = 0;
+    virtual int ItemCount() const = 0;
+};
 
 class CMenu {
 public:
@@ -29,11 +35,9 @@ public:
     // The standard system menu of a dialog: Move, a separator, Close.
     static CMenu StandardSystemMenu();
 
-#ifdef _WIN32
-    // The system's menu this object stands for, when it stands for one:
-    // what is appended goes to it as well.
-    HMENU m_hMenu = nullptr;
-#endif
+    // The window system's menu this object stands for, when it stands for
+    // one: what is appended goes to it as well, and its items are counted.
+    NativeMenu* m_native = nullptr;
 
 private:
     std::vector<Item> m_items;

@@ -4,7 +4,11 @@
 
 #include "platform/window/win_messages.h"
 
+#include <memory>
+
 class CWnd;
+// What the layer keeps while a window is painted.
+struct PaintSession;
 
 // Begins painting `window` for the duration of the object. Outside the
 // window's paint event there is nothing to paint on, and drawing fails.
@@ -15,23 +19,14 @@ public:
     CPaintDC(const CPaintDC&) = delete;
     CPaintDC& operator=(const CPaintDC&) = delete;
 
-    HDC m_hDC;
+    HDC m_hDC = nullptr;
 
-#ifdef _WIN32
 private:
-    HWND m_window = nullptr;
-    PAINTSTRUCT m_paint {};
-#endif
+    std::unique_ptr<PaintSession> m_session;
 };
 
-#ifndef _WIN32
-// Windows has these in <windows.h>, with the same values.
-BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
-
-constexpr int SM_CXICON = 11;
-constexpr int SM_CYICON = 12;
-int GetSystemMetrics(int index);
-#endif
+// DrawIcon and GetSystemMetrics are the window system's
+// (window_system_names.h).
 
 // The icon `id` of the installed resource module, loaded once and shared;
 // nullptr when there is none. (On Windows, beside the system's LoadIconA

@@ -4,6 +4,8 @@
 #include "platform/core/cstring.h"
 #include "platform/window/cmd_target.h"
 
+#include "window_system_names.h"
+
 #include <vector>
 
 class CWnd;
@@ -66,12 +68,3 @@ int RunApplication(CWinApp& app, int argc, char** argv);
 // What the default help handler shows, owned by `owner`, when the help
 // engine cannot be started.
 void ShowHelpFailure(HWND owner);
-
-#ifndef _WIN32
-// Windows has its own help engine. This one shows the resource module's
-// help in a window modal over
-// `window` and returns TRUE once it is closed; FALSE when the module has
-// no help. There are no help files on this platform: the file, the
-// command and its data are not looked at.
-BOOL WinHelpA(HWND window, const char* helpFile, UINT command, DWORD data);
-#endif

@@ -1,6 +1,6 @@
 // The Browse buttons' requests and answers, and the output name suggested
 // when the output edit gains the focus.
-#include "platform/window/open_file_dialog.h"
+#include "platform/qt/open_file_dialog_seam.h"
 #include "res/resource.h"
 #include "tests/ui/app_harness.h"
 #include "tests/ui/modal_helpers.h"

@@ -1,7 +1,7 @@
 // GetOpenFileNameA on Qt's own file dialog: the request becomes the
 // dialog's title, filter, initial name, file mode and default suffix, and
 // the chosen path comes back in the buffer.
-#include "platform/window/open_file_dialog.h"
+#include "platform/qt/open_file_dialog_seam.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/modal_helpers.h"
 
