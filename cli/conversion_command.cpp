@@ -7,9 +7,7 @@
 #include "strip_formats/png_codec.h"
 #include "strip_formats/png_colour_writer.h"
 #include "convert/run_conversion.h"
-#include "library/messages.h"
 #include "platform/core/exception_guard.h"
-#include "platform/core/message_box.h"
 
 #include <cctype>
 

@@ -1,4 +1,5 @@
-// Why a strip bitmap is not taken back, each cause with one text.
+// Why a strip bitmap is not taken back, each cause with one text (in the
+// conversions' table of texts, conversion_texts.cpp).
 #pragma once
 
 #include "platform/core/cstring.h"
