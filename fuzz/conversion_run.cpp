@@ -49,6 +49,42 @@ ConversionOutcome Guarded(ConversionRunReport& report, int direction, const std:
     return outcome;
 }
 
+// Where the three steps of one form are reported.
+struct FormSteps {
+    ConversionOutcome& toStrip;
+    ConversionOutcome& fromInputStrip;
+    bool& roundTripRan;
+    ConversionOutcome& roundTrip;
+    bool& roundTripExact;
+};
+
+// The files of one run: the library and the input's strip, written, and
+// the library's bytes.
+struct RunFiles {
+    std::span<const std::uint8_t> library;
+    std::string libraryPath;
+    std::string inputStrip;
+};
+
+// The three steps in one form: the library to the strip `stripPath`, the
+// input's strip back into the copy `copyPath`, and, when the first wrote a
+// strip, that strip back over the copy, which must then be the library.
+void RunThreeSteps(ConversionRunReport& report, FormSteps steps, const RunFiles& files, const std::string& stripPath,
+    const std::string& copyPath, const ConversionOptions& options)
+{
+    // Every input starts without outputs, so that it runs the same alone
+    // and after any other input.
+    std::filesystem::remove(stripPath);
+    std::filesystem::remove(copyPath);
+    steps.toStrip = Guarded(report, 0, files.libraryPath, stripPath, "", options);
+    steps.fromInputStrip = Guarded(report, 1, files.inputStrip, copyPath, files.libraryPath, options);
+    if (steps.toStrip != ConversionOutcome::Written)
+        return;
+    steps.roundTripRan = true;
+    steps.roundTrip = Guarded(report, 1, stripPath, copyPath, files.libraryPath, options);
+    steps.roundTripExact = steps.roundTrip == ConversionOutcome::Written && SameBytes(files.library, ReadFileBytes(copyPath));
+}
+
 // The command line's --own-colours: the strip of own colours as a BMP,
 // read back in any form.
 ConversionOptions OwnColours()
@@ -57,23 +93,6 @@ ConversionOptions OwnColours()
     options.ownColours = true;
     options.decodeStrip = conversion::DecodeColourStrip;
     return options;
-}
-
-void RunOwnColours(ConversionRunReport& report, std::span<const std::uint8_t> library, const std::string& libraryPath,
-    const std::string& inputStrip, const TempDir& folder)
-{
-    const std::string ownStrip = folder.File("library-own.bmp");
-    const std::string copy = folder.File("copy-own.ico");
-    std::filesystem::remove(ownStrip);
-    std::filesystem::remove(copy);
-    report.toOwnColoursStrip = Guarded(report, 0, libraryPath, ownStrip, "", OwnColours());
-    report.ownColoursFromInputStrip = Guarded(report, 1, inputStrip, copy, libraryPath, OwnColours());
-    if (report.toOwnColoursStrip == ConversionOutcome::Written) {
-        report.ownColoursRoundTripRan = true;
-        report.ownColoursRoundTrip = Guarded(report, 1, ownStrip, copy, libraryPath, OwnColours());
-        report.ownColoursRoundTripExact
-            = report.ownColoursRoundTrip == ConversionOutcome::Written && SameBytes(library, ReadFileBytes(copy));
-    }
 }
 
 // The command line's strip formats: the strip written as a PNG picture,
@@ -86,51 +105,27 @@ ConversionOptions StripFormats()
     return options;
 }
 
-void RunStripFormats(ConversionRunReport& report, std::span<const std::uint8_t> library, const std::string& libraryPath,
-    const std::string& inputStrip, const TempDir& folder)
-{
-    const std::string pngStrip = folder.File("library.png");
-    const std::string copy = folder.File("copy-any-form.ico");
-    std::filesystem::remove(pngStrip);
-    std::filesystem::remove(copy);
-    report.toPngStrip = Guarded(report, 0, libraryPath, pngStrip, "", StripFormats());
-    report.anyFormFromInputStrip = Guarded(report, 1, inputStrip, copy, libraryPath, StripFormats());
-    if (report.toPngStrip == ConversionOutcome::Written) {
-        report.pngRoundTripRan = true;
-        report.pngRoundTrip = Guarded(report, 1, pngStrip, copy, libraryPath, StripFormats());
-        report.pngRoundTripExact = report.pngRoundTrip == ConversionOutcome::Written && SameBytes(library, ReadFileBytes(copy));
-    }
-}
-
 } // namespace
 
 ConversionRunReport RunConversionsOnInput(std::span<const std::uint8_t> input)
 {
     const TempDir& folder = Folder();
-    const std::string library = folder.File("library.ico");
-    const std::string inputStrip = folder.File("input.bmp");
-    const std::string libraryStrip = folder.File("library.bmp");
-    const std::string copy = folder.File("copy.ico");
-
-    FuzzFiles files = SplitFuzzInput(input);
-    WriteFileBytes(library, files.library);
-    WriteFileBytes(inputStrip, files.strip);
-    // Every input starts without outputs, so that it runs the same alone
-    // and after any other input.
-    std::filesystem::remove(libraryStrip);
-    std::filesystem::remove(copy);
+    FuzzFiles split = SplitFuzzInput(input);
+    const RunFiles files { split.library, folder.File("library.ico"), folder.File("input.bmp") };
+    WriteFileBytes(files.libraryPath, split.library);
+    WriteFileBytes(files.inputStrip, split.strip);
 
     ConversionRunReport report;
     YesAnsweringService service;
-    report.toStrip = Guarded(report, 0, library, libraryStrip, "");
-    report.fromInputStrip = Guarded(report, 1, inputStrip, copy, library);
-    if (report.toStrip == ConversionOutcome::Written) {
-        report.roundTripRan = true;
-        report.roundTrip = Guarded(report, 1, libraryStrip, copy, library);
-        report.roundTripExact = report.roundTrip == ConversionOutcome::Written && SameBytes(files.library, ReadFileBytes(copy));
-    }
-    RunOwnColours(report, files.library, library, inputStrip, folder);
-    RunStripFormats(report, files.library, library, inputStrip, folder);
+    RunThreeSteps(report, { report.toStrip, report.fromInputStrip, report.roundTripRan, report.roundTrip, report.roundTripExact },
+        files, folder.File("library.bmp"), folder.File("copy.ico"), {});
+    RunThreeSteps(report,
+        { report.toOwnColoursStrip, report.ownColoursFromInputStrip, report.ownColoursRoundTripRan, report.ownColoursRoundTrip,
+            report.ownColoursRoundTripExact },
+        files, folder.File("library-own.bmp"), folder.File("copy-own.ico"), OwnColours());
+    RunThreeSteps(report,
+        { report.toPngStrip, report.anyFormFromInputStrip, report.pngRoundTripRan, report.pngRoundTrip, report.pngRoundTripExact },
+        files, folder.File("library.png"), folder.File("copy-any-form.ico"), StripFormats());
     report.messages = static_cast<int>(service.Texts().size());
     report.questions = service.QuestionsAnswered();
     return report;
