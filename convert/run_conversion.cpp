@@ -40,7 +40,7 @@ ConversionResult StripToLibrary(CIconLibraryFile& library, const CString& input,
 
 } // namespace
 
-ConversionResult RunConversion(int direction, const CString& input, const CString& output, const CString& original, HWND owner,
+ConversionResult RunConversion(int direction, CString input, CString output, CString original, HWND owner,
     const ConversionOptions& options)
 {
     // Both objects live for the whole command; the direction-1 object,

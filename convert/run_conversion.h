@@ -16,5 +16,11 @@
 // failed, why; the dialog ignores it, the command line turns it into its
 // exit status (and says why where the engine said nothing) and passes
 // `options` of its own.
-ConversionResult RunConversion(int direction, const CString& input, const CString& output, const CString& original, HWND owner,
+//
+// The names are taken by value: they are the command's own for its whole
+// run. Its message boxes run nested loops in which the dialog's handlers
+// (a focus change, a nested Go) assign the fields it was called with; a
+// command that followed them would write a file nobody was asked about,
+// or open a freed name.
+ConversionResult RunConversion(int direction, CString input, CString output, CString original, HWND owner,
     const ConversionOptions& options = {});

@@ -5,6 +5,10 @@
 #include "platform/window/win_app.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWindow>
@@ -73,6 +77,24 @@ void KeepAbove(QMessageBox& box, QWidget& window)
         above->setTransientParent(window.windowHandle());
 }
 
+// Windows makes a box wide enough for its whole caption; QMessageBox
+// sizes itself by its text alone, and the window manager then cuts a
+// caption such as "Quintaro Conversion Utility" over a short text. The
+// title bar's font is the window manager's: the application's font in
+// bold stands for it, and the title bar's buttons (icon, minimise,
+// maximise, close) are each about as wide as the bar is high.
+void KeepCaptionWhole(QMessageBox& box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    int barHeight = box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 4 * barHeight;
+    // QMessageBox keeps its own minimum size; an empty row as wide as the
+    // caption needs widens it the way its layout allows.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 // The main dialog, while it is shown.
 QWidget* MainWindowWidget()
 {
@@ -99,6 +121,7 @@ int QtMessageBoxService::Show(HWND owner, const CString& text, const CString& ca
 
     QMessageBox box(IconFor(style), QString::fromLocal8Bit(caption), QString::fromLocal8Bit(text), ButtonsFor(style), ownerWidget);
     box.setTextFormat(Qt::PlainText);
+    KeepCaptionWhole(box);
     // QMessageBox's own setter turns a window-modal box into a sheet, which
     // Wayland shows without title bar and close button; QWidget's keeps it
     // a dialog, modal over its owner alone.

@@ -5,6 +5,8 @@
 #include "tests/ui/modal_helpers.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,26 @@ TEST(QtMessageBox, StyleGivesIconButtonsAndAnswer)
         EXPECT_EQ(box.owner, nullptr);
         EXPECT_EQ(box.modality, Qt::NonModal) << "a box without owner must leave the other windows usable";
     }
+}
+
+TEST(QtMessageBox, IsWideEnoughForItsWholeCaption)
+{
+    // A title bar holds the caption in a bold face, and at least the
+    // window's icon and its close button beside it.
+    QFont titleFont = QApplication::font("QMessageBox");
+    titleFont.setBold(true);
+    int barHeight = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const char* caption = "Quintaro Conversion Utility";
+    int needed = QFontMetrics(titleFont).horizontalAdvance(caption) + 2 * barHeight;
+
+    QtMessageBoxService service;
+    Watchdog watchdog;
+    BoxAnswerer answerer;
+    for (UINT style : { UINT(MB_OK), UINT(MB_ICONWARNING | MB_YESNO) })
+        service.Show(nullptr, "Conversion complete.", caption, style);
+    ASSERT_EQ(answerer.Boxes().size(), 2u);
+    for (const SeenBox& box : answerer.Boxes())
+        EXPECT_GE(box.width, needed) << "the caption \"" << caption << "\" would be cut";
 }
 
 TEST(QtMessageBox, AnOwnedBoxBlocksItsOwnerAndGivesTheFocusBack)

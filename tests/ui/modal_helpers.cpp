@@ -63,7 +63,7 @@ void BoxAnswerer::Poll()
             continue;
         m_answered.emplace_back(box);
         m_boxes.push_back({ box->windowTitle().toStdString(), box->text().toStdString(), box->icon(), box->standardButtons(),
-            box->parentWidget(), box->windowModality() });
+            box->parentWidget(), box->windowModality(), box->width() });
         QAbstractButton* button = nullptr;
         if (!m_script.empty()) {
             button = box->button(m_script.front());

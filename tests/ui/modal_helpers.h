@@ -49,6 +49,7 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
     QWidget* owner;
     Qt::WindowModality modality;
+    int width;
 };
 
 // Answers every QMessageBox shown while it lives: the scripted buttons in
