@@ -1,5 +1,7 @@
 #include "tests/win32/app_driver.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 bool WaitUntil(const std::function<bool()>& step, DWORD milliseconds)
@@ -157,6 +159,68 @@ void AppDriver::PressKey(HWND window, UINT key)
     }
     strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, strokes, sizeof(INPUT));
+}
+
+namespace {
+
+INPUT KeyStroke(WORD key, WORD character, DWORD flags)
+{
+    INPUT stroke {};
+    stroke.type = INPUT_KEYBOARD;
+    stroke.ki.wVk = key;
+    stroke.ki.wScan = character ? character : static_cast<WORD>(::MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
+    stroke.ki.dwFlags = flags;
+    return stroke;
+}
+
+} // namespace
+
+void AppDriver::ClickWithMouse(HWND control)
+{
+    RECT place {};
+    ::GetWindowRect(control, &place);
+    int x = place.left + std::min<LONG>(8, (place.right - place.left) / 2);
+    int y = (place.top + place.bottom) / 2;
+    // Absolute positions run from 0 to 65535 across the primary screen.
+    int width = ::GetSystemMetrics(SM_CXSCREEN), height = ::GetSystemMetrics(SM_CYSCREEN);
+    INPUT clicks[3] {};
+    for (INPUT& click : clicks) {
+        click.type = INPUT_MOUSE;
+        click.mi.dx = (x * 65535 + width / 2) / std::max(width - 1, 1);
+        click.mi.dy = (y * 65535 + height / 2) / std::max(height - 1, 1);
+        click.mi.dwFlags = MOUSEEVENTF_ABSOLUTE;
+    }
+    clicks[0].mi.dwFlags |= MOUSEEVENTF_MOVE;
+    clicks[1].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
+    clicks[2].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    ::SendInput(3, clicks, sizeof(INPUT));
+}
+
+void AppDriver::Type(const std::string& text)
+{
+    std::vector<INPUT> strokes;
+    for (unsigned char c : text) {
+        strokes.push_back(KeyStroke(0, c, KEYEVENTF_UNICODE));
+        strokes.push_back(KeyStroke(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+    }
+    ::SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
+}
+
+void AppDriver::SelectLine()
+{
+    INPUT strokes[] = {
+        KeyStroke(VK_HOME, 0, 0), KeyStroke(VK_HOME, 0, KEYEVENTF_KEYUP),
+        KeyStroke(VK_SHIFT, 0, 0), KeyStroke(VK_END, 0, 0), KeyStroke(VK_END, 0, KEYEVENTF_KEYUP),
+        KeyStroke(VK_SHIFT, 0, KEYEVENTF_KEYUP),
+    };
+    ::SendInput(static_cast<UINT>(std::size(strokes)), strokes, sizeof(INPUT));
+}
+
+HWND AppDriver::FocusOf(HWND window)
+{
+    GUITHREADINFO info {};
+    info.cbSize = sizeof(info);
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
 }
 
 DWORD AppDriver::WaitForExit(DWORD milliseconds)

@@ -37,6 +37,16 @@ public:
     // A key pressed and released as the keyboard sends it: through the
     // system's input queue, to `window` made the foreground window.
     static void PressKey(HWND window, UINT key);
+    // A real left click through the system's input queue, near the start
+    // of `control` (a box over the dialog may hide the middle of an edit).
+    static void ClickWithMouse(HWND control);
+    // Types `text` as the keyboard would, into whatever has the focus.
+    static void Type(const std::string& text);
+    // Selects all of the focused edit's text with Home and Shift+End, so
+    // that what is typed next replaces it.
+    static void SelectLine();
+    // The window with the keyboard focus in the thread of `window`.
+    static HWND FocusOf(HWND window);
 
     // The program's exit status; STILL_ACTIVE when it does not end in time.
     DWORD WaitForExit(DWORD milliseconds = 20000);

@@ -6,7 +6,8 @@ question is up. The accessibility bus only tells where the controls are
 and what the boxes say.
 
 Usage: go_with_real_input.py QUINTARO QUINTARO_CLI LIBRARY [CASE]
-(CASE: run only the cases whose label holds it, as "1 Output" or "nested")
+(CASE: run only the cases whose label holds it, as "1 Output" or "nested").
+Each case runs in a session of its own (run_on_accessibility_bus).
 Exits 0 when every case holds, 1 otherwise."""
 import os
 import shutil
@@ -16,8 +17,12 @@ import sys
 import tempfile
 import time
 
-import pyatspi
-from gi.repository import GLib
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError:
+    # The session wrapper says so and skips the test.
+    pyatspi = None
 
 TITLE = "Quintaro Conversion Utility"
 INPUT, OUTPUT, ORIGINAL = "Input File Name", "Output File Name", "Original ICO File Name"
@@ -324,19 +329,44 @@ def run_nested_go(cli, library):
         work.remove()
 
 
-def main():
+CASES = ["%d %s %s" % (direction, focus, reply)
+         for direction, focus_edits in ((0, (INPUT, OUTPUT)), (1, (INPUT, OUTPUT, ORIGINAL)))
+         for focus in focus_edits for reply in ("Yes", "No")] + ["nested"]
+
+
+def run_one(quintaro, cli, library, label):
+    """One case, in the session this process runs in."""
     signal.signal(signal.SIGALRM, watchdog)
-    signal.alarm(int(os.environ.get("QUINTARO_TEST_TIME_LIMIT", "150")) - 10)
-    quintaro, cli, library = sys.argv[1:4]
-    only = sys.argv[4] if len(sys.argv) > 4 else ""
-    for direction, focus_edits in ((0, (INPUT, OUTPUT)), (1, (INPUT, OUTPUT, ORIGINAL))):
-        for focus in focus_edits:
-            for reply in ("Yes", "No"):
-                if only in "%d %s %s" % (direction, focus, reply):
-                    run_case(cli, library, direction, focus, reply)
-    if only in "nested":
+    signal.alarm(110)
+    if label == "nested":
         run_nested_go(cli, library)
+    else:
+        direction, rest = label.split(" ", 1)
+        focus, reply = rest.rsplit(" ", 1)
+        run_case(cli, library, int(direction), focus, reply)
     return 1 if failures else 0
+
+
+def run_each_in_a_session_of_its_own(arguments, only):
+    """Each case gets a new X server, window manager and accessibility
+    bus, as a user's fresh login would: the bus's registry, which every
+    earlier program of a long session registered with, then finds the new
+    program at once, also where the sanitizers make it slow."""
+    session = os.path.join(os.path.dirname(os.path.abspath(__file__)), "run_on_accessibility_bus")
+    statuses = []
+    for label in CASES:
+        if only in label:
+            statuses.append(subprocess.run([session, sys.executable, os.path.abspath(__file__), *arguments, "--case", label]).returncode)
+    if statuses and all(status == 77 for status in statuses):
+        return 77
+    return 0 if all(status == 0 for status in statuses) else 1
+
+
+def main():
+    if "--case" in sys.argv:
+        at = sys.argv.index("--case")
+        return run_one(*sys.argv[1:4], sys.argv[at + 1])
+    return run_each_in_a_session_of_its_own(sys.argv[1:4], sys.argv[4] if len(sys.argv) > 4 else "")
 
 
 if __name__ == "__main__":
