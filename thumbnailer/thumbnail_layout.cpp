@@ -27,12 +27,16 @@ std::uint32_t ColumnsFor(std::size_t cells)
     return columns;
 }
 
-// The largest icon's width and height; an icon of no pixels counts as one,
-// so that a library of empty icons still gets cells.
+// The largest icon's width and height, of the icons that have pixels: an
+// icon of width 0 may claim any height, and would shrink the others to
+// nothing. At least one pixel, so that a library of empty icons still gets
+// cells.
 IconSize LargestOf(std::span<const IconSize> sizes)
 {
     IconSize largest { 1, 1 };
     for (const IconSize& icon : sizes) {
+        if (icon.width == 0 || icon.height == 0)
+            continue;
         largest.width = std::max(largest.width, icon.width);
         largest.height = std::max(largest.height, icon.height);
     }

@@ -51,6 +51,12 @@ TEST(ThumbnailLayout, OneIconIsEnlargedByWholePixelsToFillThePicture)
     EXPECT_EQ(layout.width, 224u);
 }
 
+TEST(ThumbnailLayout, AnIconWithoutPixelsTakesNoRoomFromTheOthers)
+{
+    const std::vector<IconSize> sizes = { { 0, 500000000 }, { 32, 32 }, { 4000000, 0 } };
+    EXPECT_EQ(LayOut(sizes, 3, 256).scale, LayOut(std::vector<IconSize> { { 32, 32 } }, 3, 256).scale);
+}
+
 TEST(ThumbnailLayout, IconsKeepTheirProportionsToEachOther)
 {
     const std::vector<IconSize> sizes = { { 16, 16 }, { 32, 32 }, { 48, 24 } };
