@@ -135,7 +135,8 @@ TEST_F(LibraryThumbnailTest, ALibraryOfManyIconsShowsTheFirstOnesAndThreeDots)
 
 TEST_F(LibraryThumbnailTest, AnIconThatCannotBeDrawnLeavesItsCellEmpty)
 {
-    const std::vector<IconSpec> specs = { { .width = 8, .height = 8, .bitCount = 24 }, { .width = 8, .height = 8 } };
+    // A compressed bitmap is not drawn.
+    const std::vector<IconSpec> specs = { { .width = 8, .height = 8, .compression = 1 }, { .width = 8, .height = 8 } };
     LibraryThumbnail made = MakeLibraryThumbnail(Save(LibraryBuilder().Icons(specs).Build()).c_str(), 128);
     ASSERT_EQ(made.failure, ThumbnailFailure::None);
     EXPECT_EQ(made.shown, 2u);
