@@ -100,6 +100,7 @@ const char* FailureText(ThumbnailFailure failure)
     case ThumbnailFailure::LibraryUnopenable:
         return "Cannot open the icon library <%1>.";
     case ThumbnailFailure::LibraryTooLarge:
+        static_assert(kMaxLibraryBytes == std::uint64_t(32) << 20, "the text names the limit");
         return "The icon library <%1> is larger than a thumbnail is drawn for (32 MiB).";
     case ThumbnailFailure::LibraryUnreadable:
         return "The icon library <%1> cannot be read.";
