@@ -1,10 +1,24 @@
 # The Debian package, made by CPack from what `cmake --install` installs
-# (scripts/package builds it): the two programs, the desktop entry, the
-# icons, the manual pages, and the copyright and changelog.
+# (scripts/package builds it): the two programs and the thumbnailer, the
+# desktop entry, the icons, the manual pages, the file type of icon
+# libraries with its thumbnailer entry, the AppStream entry, and the
+# copyright and changelog.
 set(quintaro_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/quintaro)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/debian/copyright
               ${PROJECT_SOURCE_DIR}/packaging/debian/changelog
         DESTINATION ${quintaro_docdir})
+
+# The desktop's knowledge of icon libraries (packaging/desktop). The
+# shared-mime-info and desktop-file-utils triggers of dpkg rebuild their
+# caches when the package comes and goes, so it needs no scripts of its own.
+set(quintaro_desktop ${PROJECT_SOURCE_DIR}/packaging/desktop)
+install(FILES ${quintaro_desktop}/quintaro-mime.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages RENAME quintaro.xml)
+install(FILES ${quintaro_desktop}/quintaro.thumbnailer DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/thumbnailers)
+include(${quintaro_desktop}/metainfo_releases.cmake)
+quintaro_metainfo_releases(${PROJECT_SOURCE_DIR}/packaging/debian/changelog QUINTARO_METAINFO_RELEASES)
+configure_file(${quintaro_desktop}/org.example.quintaro.metainfo.xml.in
+  ${PROJECT_BINARY_DIR}/org.example.quintaro.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/org.example.quintaro.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quintaro)

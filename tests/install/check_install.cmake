@@ -5,7 +5,10 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${status}")
 endif()
 
-set(expected bin/quintaro-cli share/man/man1/quintaro-cli.1)
+set(expected bin/quintaro-cli share/man/man1/quintaro-cli.1
+  bin/quintaro-thumbnailer share/man/man1/quintaro-thumbnailer.1
+  share/mime/packages/quintaro.xml share/thumbnailers/quintaro.thumbnailer
+  share/metainfo/org.example.quintaro.metainfo.xml)
 if(WITH_GUI)
   list(APPEND expected
     bin/quintaro
@@ -43,7 +46,7 @@ endif()
 
 # man finds each installed page by its name and shows it without warnings.
 if(MAN_PROGRAM)
-  set(pages quintaro-cli)
+  set(pages quintaro-cli quintaro-thumbnailer)
   if(WITH_GUI)
     list(APPEND pages quintaro)
   endif()
