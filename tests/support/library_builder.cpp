@@ -118,7 +118,10 @@ LibraryImage LibraryBuilder::Build() const
         info.biClrUsed = spec.clrUsed;
         info.biClrImportant = 7;
         Put(out, layout.bitmapOffset + 14, info);
-        std::memcpy(out.data() + layout.bitmapOffset + 54, palette.data(), palette.size());
+        // An icon without a colour table has no palette to copy (and its
+        // empty vector may have no storage to copy from).
+        if (!palette.empty())
+            std::memcpy(out.data() + layout.bitmapOffset + 54, palette.data(), palette.size());
 
         for (std::size_t row = 0; row < rows; ++row)
             for (std::size_t column = 0; column < layout.rowBytes; ++column)
