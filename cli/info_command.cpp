@@ -1,5 +1,6 @@
 #include "cli/info_command.h"
 #include "cli/exit_status.h"
+#include "cli/library_explanation.h"
 #include "cli/library_reading.h"
 #include "cli/library_report.h"
 #include "cli/console_messages.h"
@@ -8,11 +9,20 @@
 
 namespace {
 
-int ReportOn(const CString& name)
+int ReportOn(const CliRequest& request)
 {
+    const CString& name = request.names.at(0);
     CIconLibraryFile library;
-    if (!OpenAndReadLibrary(library, name))
+    switch (OpenAndReadLibrary(library, name)) {
+    case LibraryReading::Read:
+        break;
+    case LibraryReading::Unopenable:
+        ExplainUnopenableLibrary(request, name);
         return kExitFailed;
+    case LibraryReading::Refused:
+        ExplainRefusedLibrary(request, name);
+        return kExitFailed;
+    }
     for (const std::string& line : DescribeLibrary(library, name))
         PrintLine(stdout, line);
     return kExitWritten;
@@ -20,11 +30,11 @@ int ReportOn(const CString& name)
 
 } // namespace
 
-int RunInfoCommand(const CString& name)
+int RunInfoCommand(const CliRequest& request)
 {
     int status = kExitFailed;
     // An error of the file layer while reading is reported like every
     // message; the status stays "failed".
-    RunGuarded(nullptr, [&] { status = ReportOn(name); });
+    RunGuarded(nullptr, [&] { status = ReportOn(request); });
     return status;
 }

@@ -1,5 +1,6 @@
 // info: what a library holds, read from the untrusted file without ever
 // reading past a record; a damaged library gets the reader's messages.
+#include "tests/cli/cli_lines.h"
 #include "tests/cli/process_runner.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/temp_dir.h"
@@ -126,12 +127,10 @@ TEST_P(CliInfoDamagedLibrary, GetsTheReadersMessagesAndStatusOne)
     ProcessResult result = RunCli({ "info", "lib.ico" }, { .workingDirectory = dir.Path().string() });
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
-    if (GetParam().err.empty()) {
-        EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
-        EXPECT_NE(result.err.find("<lib.ico> could not be read"), std::string::npos) << result.err;
-    } else {
-        EXPECT_EQ(result.err, GetParam().err);
-    }
+    if (GetParam().err.empty())
+        EXPECT_LT(result.err.find("<lib.ico> could not be read"), result.err.find('\n')) << result.err;
+    else
+        EXPECT_TRUE(BeginsWithText(result.err, GetParam().err)) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliInfoDamagedLibrary,
@@ -149,7 +148,7 @@ TEST(CliInfo, MissingFileCannotBeOpened)
     ProcessResult result = RunCli({ "info", "missing.ico" }, { .workingDirectory = dir.Path().string() });
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "\n...Error opening file missing.ico.\n");
+    EXPECT_EQ(result.err, "\n...Error opening file missing.ico.\nquintaro-cli: missing.ico: No such file or directory\n");
 }
 
 } // namespace
