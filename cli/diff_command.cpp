@@ -62,7 +62,7 @@ int Diff(const CliRequest& request)
     CFile strip;
     if (!strip.Open(stripName.c_str(), CFile::modeRead)) {
         ShowWarning(conversion::TextOf(ConversionCause::StripUnopenable, { stripName }));
-        ExplainUnopenableInput(stripName);
+        ExplainUnopenableStrip(request);
         return kExitFailed;
     }
     conversion::StripTaken taken;

@@ -50,7 +50,7 @@ void ExplainConversionFailure(const CliRequest& request, const ConversionResult&
         Hint("name another output file: " + UsageOf(request.command));
         return;
     case ConversionCause::StripUnopenable:
-        ExplainUnopenableInput(roles.stripRead);
+        ExplainUnopenableStrip(request);
         return;
     case ConversionCause::StripRefused:
         ExplainStripRefusal(request, result.strip, expected);

@@ -2,6 +2,7 @@
 #include "cli/explanation.h"
 #include "cli/file_probe.h"
 #include "cli/file_roles.h"
+#include "cli/library_explanation.h"
 
 #include <string>
 
@@ -81,6 +82,17 @@ void HintColours(const CliRequest& request, const StripRefusal& refusal, const s
 }
 
 } // namespace
+
+void ExplainUnopenableStrip(const CliRequest& request)
+{
+    const FileRoles roles = RolesOf(request);
+    if (SameFile(roles.stripRead, roles.library)) {
+        SayAbout(roles.stripRead, "is the original library, which is being read; STRIP is the strip picture");
+        HintSwappedNames(request.command);
+        return;
+    }
+    ExplainUnopenableInput(roles.stripRead);
+}
 
 void ExplainStripRefusal(const CliRequest& request, const StripRefusal& refusal, const std::optional<StripExpectation>& expected)
 {

@@ -8,6 +8,10 @@
 
 #include "convert/strip_refusal.h"
 
+// The strip could not be opened: the system's reason, or that it names the
+// library being read.
+void ExplainUnopenableStrip(const CliRequest& request);
+
 void ExplainStripRefusal(const CliRequest& request, const conversion::StripRefusal& refusal, const std::optional<StripExpectation>& expected);
 
 // A strip picture larger than the one its library makes is taken, its
