@@ -58,6 +58,27 @@ TEST(CliInfo, ListsEveryIconOfTheChainAndTheColourTablesThatDiffer)
     EXPECT_EQ(ReadFileBytes(dir.File("lib.ico")), before);
 }
 
+// Rows counted from the strip's top as 0, as paint programs count: icon 1
+// takes the lowest rows; an icon without rows takes none.
+TEST(CliInfo, GivesEachIconsRowsInTheStrip)
+{
+    TempDir dir;
+    LibraryImage library = LibraryBuilder()
+                               .Icons({ IconSpec { .width = 24, .height = 20 }, IconSpec { .width = 5, .height = 0 },
+                                   IconSpec { .pixelSeed = 2 }, IconSpec { .width = 8, .height = 12, .pixelSeed = 3 } })
+                               .Build();
+    library.Save(dir.File("lib.ico"));
+
+    ProcessResult result = RunCli({ "info", dir.File("lib.ico") });
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    for (const char* line : { "icon 1: ", "icon 2: ", "icon 3: ", "icon 4: " })
+        EXPECT_NE(result.out.find(line), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("no grid, rows 28 to 47 of the strip\nicon 2: "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("no grid, no rows in the strip\nicon 3: "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("no grid, rows 12 to 27 of the strip\nicon 4: "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("no grid, rows 0 to 11 of the strip\n"), std::string::npos) << result.out;
+}
+
 TEST(CliInfo, LibraryWithoutIcons)
 {
     TempDir dir;
