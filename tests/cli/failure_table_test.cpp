@@ -146,6 +146,8 @@ const FailureCase kCases[] = {
             "quintaro-cli: damaged.ico: is a Glyphboard icon library, but damaged: a part that its headers point to is missing or cut short" } },
     { "LibraryMissing", { "to-bmp", "missing.ico", "out.bmp" }, 1,
         { "", "...Error opening file missing.ico.", "quintaro-cli: missing.ico: No such file or directory" } },
+    { "QuietStillSaysWhy", { "--quiet", "to-bmp", "missing.ico", "out.bmp" }, 1,
+        { "", "...Error opening file missing.ico.", "quintaro-cli: missing.ico: No such file or directory" } },
     { "LastTwoSwapped", { "to-ico", "strip.bmp", "new.ico", "lib.ico" }, 1,
         { "", "...Error opening file new.ico.", "quintaro-cli: new.ico: No such file or directory", kSwappedToIco } },
     { "LibraryIsAFolder", { "info", "folder" }, 1, { "", "...Error opening file folder.", "quintaro-cli: folder: is a folder, not a file" } },
