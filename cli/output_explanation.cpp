@@ -3,7 +3,10 @@
 #include "cli/file_probe.h"
 #include "cli/file_roles.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -17,6 +20,17 @@ const char* InputNamed(const FileRoles& roles)
     if (!roles.stripRead.empty() && SameFile(roles.output, roles.stripRead))
         return "the strip being read";
     return nullptr;
+}
+
+// The system's reason why the existing file `name` cannot be written, found
+// by opening it for update, which changes nothing; empty when it can be.
+std::string WriteRefusal(const CString& name)
+{
+    std::FILE* file = std::fopen(name.c_str(), "r+b");
+    if (file == nullptr)
+        return std::generic_category().message(errno);
+    std::fclose(file);
+    return {};
 }
 
 bool ReadOnly(const fs::path& path)
@@ -46,13 +60,18 @@ void SayWhy(const CliRequest& request, const FileRoles& roles)
                                                   : "quintaro-cli info LIBRARY reads a library without writing anything");
     } else if (probe.kind == FileKind::Missing && !folder.empty() && !fs::is_directory(folder)) {
         SayAbout(output, "the folder " + folder.string() + " does not exist");
-    } else if (probe.kind != FileKind::Missing && ReadOnly(output)) {
-        SayAbout(output, "is read-only");
-        Hint("make it writable, or name another output file");
+    } else if (probe.kind != FileKind::Missing) {
+        const std::string refusal = WriteRefusal(output);
+        if (refusal.empty()) {
+            SayAbout(output, "cannot be opened for writing: it may be open in another program");
+        } else {
+            SayAbout(output, refusal);
+            Hint("make it writable, or name another output file");
+        }
     } else if (ReadOnly(folder.empty() ? fs::path(".") : folder)) {
         SayAbout(output, "its folder is read-only");
     } else {
-        SayAbout(output, "cannot be opened for writing: it may be open in another program");
+        SayAbout(output, "cannot be created: the folder may not take new files");
     }
 }
 

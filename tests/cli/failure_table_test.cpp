@@ -5,6 +5,7 @@
 // the files below; "{dir}" in an expected line stands for its full path.
 #include "tests/cli/process_runner.h"
 #include "tests/support/library_builder.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -293,19 +297,30 @@ TEST_F(CliFailures, LargerStripIsTakenWithANote)
     EXPECT_EQ(quiet.out + quiet.err, "") << "--quiet prints nothing on success";
 }
 
-// Root writes whatever the permission bits say, so a read-only output
-// fails only for other users.
+// Root writes whatever the permission bits say, so for root the file lies
+// on a file system mounted read-only; for another user it is read-only.
 TEST_F(CliFailures, ReadOnlyOutput)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes read-only files";
     TempDir out;
-    WriteFileBytes(out.File("locked.bmp"), { 'o', 'l', 'd' });
-    fs::permissions(out.File("locked.bmp"), fs::perms::owner_read);
-    ProcessResult result = RunCli({ "--yes", "to-bmp", s_dir->File("lib.ico"), out.File("locked.bmp") });
+    const std::string folder = out.File("disk");
+    SmallDisk disk(folder, 1 << 20);
+    const std::string locked = folder + "/locked.bmp";
+    std::string reason = "Permission denied";
+    if (geteuid() == 0) {
+        if (!disk.Mounted())
+            GTEST_SKIP() << "no right to mount a file system: " << std::strerror(disk.Error());
+        WriteFileBytes(locked, { 'o', 'l', 'd' });
+        ASSERT_EQ(::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+        reason = "Read-only file system";
+    } else {
+        WriteFileBytes(locked, { 'o', 'l', 'd' });
+        fs::permissions(locked, fs::perms::owner_read);
+    }
+    ProcessResult result = RunCli({ "--yes", "to-bmp", s_dir->File("lib.ico"), locked });
     EXPECT_EQ(result.exitStatus, 1);
-    EXPECT_NE(result.err.find("Error opening Output File\nquintaro-cli: " + out.File("locked.bmp") + ": is read-only\n"), std::string::npos)
-        << result.err;
+    EXPECT_EQ(result.err, "Output file " + locked + " already exists. Overwrite? Yes (--yes).\nError opening Output File\nquintaro-cli: "
+            + locked + ": " + reason + "\nhint: make it writable, or name another output file\n");
+    EXPECT_EQ(ReadFileBytes(locked), (std::vector<std::uint8_t> { 'o', 'l', 'd' }));
 }
 
 } // namespace
