@@ -17,19 +17,51 @@ FileRoles RolesOf(const CliRequest& request)
     return { names.at(1), names.at(0), {} };
 }
 
+namespace {
+
+struct CommandWord {
+    CliCommand command;
+    const char* word;
+    std::vector<const char*> names;
+};
+
+const std::vector<CommandWord>& CommandWords()
+{
+    static const std::vector<CommandWord> words = {
+        { CliCommand::ToBmp, "to-bmp", { "LIBRARY", "STRIP" } },
+        { CliCommand::ToIco, "to-ico", { "STRIP", "ORIGINAL", "OUTPUT" } },
+        { CliCommand::Diff, "diff", { "STRIP", "ORIGINAL" } },
+        { CliCommand::Info, "info", { "LIBRARY" } },
+    };
+    return words;
+}
+
+const CommandWord& WordOf(CliCommand command)
+{
+    for (const CommandWord& word : CommandWords())
+        if (word.command == command)
+            return word;
+    return CommandWords().front();
+}
+
+} // namespace
+
+std::optional<CliCommand> CommandNamed(const std::string& word)
+{
+    for (const CommandWord& entry : CommandWords())
+        if (word == entry.word)
+            return entry.command;
+    return std::nullopt;
+}
+
+const std::vector<const char*>& NamesOf(CliCommand command) { return WordOf(command).names; }
+
 std::string UsageOf(CliCommand command)
 {
-    switch (command) {
-    case CliCommand::ToBmp:
-        return "quintaro-cli to-bmp LIBRARY STRIP";
-    case CliCommand::ToIco:
-        return "quintaro-cli to-ico STRIP ORIGINAL OUTPUT";
-    case CliCommand::Info:
-        return "quintaro-cli info LIBRARY";
-    case CliCommand::Diff:
-        break;
-    }
-    return "quintaro-cli diff STRIP ORIGINAL";
+    std::string usage = std::string("quintaro-cli ") + WordOf(command).word;
+    for (const char* name : WordOf(command).names)
+        usage += std::string(" ") + name;
+    return usage;
 }
 
 void HintSwappedNames(CliCommand command) { Hint("the names may be swapped: " + UsageOf(command)); }

@@ -4,6 +4,10 @@
 
 #include "cli/command_line.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 struct FileRoles {
     CString library;   // to-bmp, info: LIBRARY; to-ico, diff: ORIGINAL
     CString stripRead; // to-ico, diff: STRIP
@@ -15,6 +19,12 @@ FileRoles RolesOf(const CliRequest& request);
 // The command's names in the order it takes them, as the help shows them:
 // "quintaro-cli to-ico STRIP ORIGINAL OUTPUT".
 std::string UsageOf(CliCommand command);
+
+// The command a word names, if any: "to-bmp", "to-ico", "diff", "info".
+std::optional<CliCommand> CommandNamed(const std::string& word);
+
+// The names a command takes, as its usage calls them: "LIBRARY", ...
+const std::vector<const char*>& NamesOf(CliCommand command);
 
 // "hint: the names may be swapped: quintaro-cli to-bmp LIBRARY STRIP".
 void HintSwappedNames(CliCommand command);

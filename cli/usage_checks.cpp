@@ -104,25 +104,6 @@ std::optional<int> CheckOutputName(const CliRequest& request)
     return kExitUsage;
 }
 
-const char* const* PositionalsOf(CliCommand command)
-{
-    static const char* const toBmp[] = { "LIBRARY", "STRIP" };
-    static const char* const toIco[] = { "STRIP", "ORIGINAL", "OUTPUT" };
-    static const char* const info[] = { "LIBRARY" };
-    static const char* const diff[] = { "STRIP", "ORIGINAL" };
-    switch (command) {
-    case CliCommand::ToBmp:
-        return toBmp;
-    case CliCommand::ToIco:
-        return toIco;
-    case CliCommand::Info:
-        return info;
-    case CliCommand::Diff:
-        break;
-    }
-    return diff;
-}
-
 // The conversions show the dialog's text for a missing name first.
 std::optional<int> CheckEmptyNames(const CliRequest& request)
 {
@@ -133,7 +114,7 @@ std::optional<int> CheckEmptyNames(const CliRequest& request)
         PrintLine(stderr, conversion::TextOf(ConversionCause::InputOrOutputNameMissing));
     else if (request.command == CliCommand::ToIco)
         PrintLine(stderr, conversion::TextOf(ConversionCause::FileNameMissing));
-    const char* role = PositionalsOf(request.command)[empty - request.names.begin()];
+    const char* role = NamesOf(request.command).at(static_cast<std::size_t>(empty - request.names.begin()));
     Say(std::string("the name given as ") + role + " is empty");
     Hint(UsageOf(request.command));
     return kExitUsage;
@@ -161,17 +142,14 @@ std::optional<int> CheckCommandWord(int argc, char** argv)
         const std::string word = argv[i];
         if (IsOption(word))
             continue;
-        if (std::ranges::find(kCommands, word) != kCommands.end())
+        if (CommandNamed(word))
             return std::nullopt;
         if (!word.empty() && word[0] == '-')
             return std::nullopt; // an unknown option: the parser says so
         Say("'" + word + "' is not a command");
         const std::string nearest = NearestCommand(word);
-        if (!nearest.empty())
-            Hint("did you mean " + nearest + "? " + UsageOf(nearest == "to-bmp" ? CliCommand::ToBmp
-                        : nearest == "to-ico"                           ? CliCommand::ToIco
-                        : nearest == "info"                             ? CliCommand::Info
-                                                                        : CliCommand::Diff));
+        if (auto command = CommandNamed(nearest))
+            Hint("did you mean " + nearest + "? " + UsageOf(*command));
         else
             Hint("the commands are to-bmp, to-ico, diff and info");
         PrintLine(stderr, kMoreHelp);
@@ -189,7 +167,7 @@ void HintDashNames(int argc, char** argv)
         const std::string word = argv[i];
         if (word == "--" || IsOption(word))
             continue;
-        if (command.empty() && std::ranges::find(kCommands, word) != kCommands.end()) {
+        if (command.empty() && CommandNamed(word)) {
             command = word;
             continue;
         }
