@@ -167,8 +167,10 @@ void HintDashNames(int argc, char** argv)
         const std::string word = argv[i];
         if (word == "--" || IsOption(word))
             continue;
-        if (command.empty() && CommandNamed(word)) {
-            command = word;
+        if (command.empty()) {
+            // Words before the command are options, known or not.
+            if (CommandNamed(word))
+                command = word;
             continue;
         }
         dashName = dashName || (!word.empty() && word[0] == '-');
