@@ -49,8 +49,22 @@ std::optional<StripExpectation> ExpectStripOf(const std::vector<conversion::Icon
     return strip;
 }
 
+namespace {
+
+// Only a regular file is read ahead: a pipe or a device would give the
+// conversion what is left of it.
+bool RegularFile(const CString& name)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::path(name), error);
+}
+
+} // namespace
+
 std::optional<StripExpectation> ExpectStrip(const CString& name)
 {
+    if (!RegularFile(name))
+        return std::nullopt;
     SilentService silent;
     ScopedMessageBoxService installed(&silent);
     std::optional<StripExpectation> strip;
@@ -60,6 +74,8 @@ std::optional<StripExpectation> ExpectStrip(const CString& name)
 
 std::optional<conversion::PictureSize> DeclaredSizeOf(const CString& name)
 {
+    if (!RegularFile(name))
+        return std::nullopt;
     std::ifstream file(std::filesystem::path(name), std::ios::binary);
     unsigned char start[conversion::kPictureSizeBytes] = {};
     file.read(reinterpret_cast<char*>(start), sizeof(start));
