@@ -3,7 +3,6 @@
 #include "cli/console_messages.h"
 #include "cli/explanation.h"
 #include "cli/library_explanation.h"
-#include "cli/library_reading.h"
 #include "cli/strip_explanation.h"
 
 #include "strip_formats/any_strip_decoder.h"
@@ -41,16 +40,8 @@ int Diff(const CliRequest& request)
     const CString& stripName = request.names.at(0);
     const CString& libraryName = request.names.at(1);
     CIconLibraryFile library;
-    switch (OpenAndReadLibrary(library, libraryName)) {
-    case LibraryReading::Read:
-        break;
-    case LibraryReading::Unopenable:
-        ExplainUnopenableLibrary(request, libraryName);
+    if (!ReadLibraryOrExplain(request, library, libraryName))
         return kExitFailed;
-    case LibraryReading::Refused:
-        ExplainRefusedLibrary(request, libraryName);
-        return kExitFailed;
-    }
     std::vector<conversion::IconImage> icons;
     if (conversion::DescribeLoadedIcons(library, icons) != ConversionCause::None) {
         SayAbout(libraryName, "this icon library cannot be converted");

@@ -1,7 +1,6 @@
 #include "cli/info_command.h"
 #include "cli/exit_status.h"
 #include "cli/library_explanation.h"
-#include "cli/library_reading.h"
 #include "cli/library_report.h"
 #include "cli/console_messages.h"
 
@@ -13,16 +12,8 @@ int ReportOn(const CliRequest& request)
 {
     const CString& name = request.names.at(0);
     CIconLibraryFile library;
-    switch (OpenAndReadLibrary(library, name)) {
-    case LibraryReading::Read:
-        break;
-    case LibraryReading::Unopenable:
-        ExplainUnopenableLibrary(request, name);
+    if (!ReadLibraryOrExplain(request, library, name))
         return kExitFailed;
-    case LibraryReading::Refused:
-        ExplainRefusedLibrary(request, name);
-        return kExitFailed;
-    }
     for (const std::string& line : DescribeLibrary(library, name))
         PrintLine(stdout, line);
     return kExitWritten;

@@ -2,6 +2,7 @@
 #include "cli/explanation.h"
 #include "cli/file_probe.h"
 #include "cli/file_roles.h"
+#include "cli/library_reading.h"
 
 #include "library/records.h"
 
@@ -87,3 +88,18 @@ void ExplainUnopenableLibrary(const CliRequest& request, const CString& name)
 }
 
 void ExplainRefusedLibrary(const CliRequest& request, const CString& name) { ExplainWhatItIs(request, name, ProbeFile(name)); }
+
+bool ReadLibraryOrExplain(const CliRequest& request, CIconLibraryFile& library, const CString& name)
+{
+    switch (OpenAndReadLibrary(library, name)) {
+    case LibraryReading::Read:
+        return true;
+    case LibraryReading::Unopenable:
+        ExplainUnopenableLibrary(request, name);
+        break;
+    case LibraryReading::Refused:
+        ExplainRefusedLibrary(request, name);
+        break;
+    }
+    return false;
+}

@@ -5,7 +5,13 @@
 
 #include "cli/command_line.h"
 
+#include "library/icon_library_file.h"
+
 void ExplainUnopenableLibrary(const CliRequest& request, const CString& name);
+
+// Opens and reads the library `name` for info and diff; false after the
+// reader's text and the explanation.
+bool ReadLibraryOrExplain(const CliRequest& request, CIconLibraryFile& library, const CString& name);
 void ExplainRefusedLibrary(const CliRequest& request, const CString& name);
 
 // The reason an existing input file could not be opened for reading, or
