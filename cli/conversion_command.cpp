@@ -3,6 +3,7 @@
 #include "cli/console_messages.h"
 #include "cli/explanation.h"
 #include "cli/failure_explanation.h"
+#include "cli/guarded_run.h"
 #include "cli/strip_explanation.h"
 
 #include "strip_formats/any_strip_decoder.h"
@@ -10,7 +11,6 @@
 #include "strip_formats/png_codec.h"
 #include "strip_formats/png_colour_writer.h"
 #include "convert/run_conversion.h"
-#include "platform/core/exception_guard.h"
 
 #include <cctype>
 
@@ -84,7 +84,7 @@ int RunConversionCommand(const CliRequest& request)
             return kExitFailed;
     }
     ConversionResult result;
-    bool completed = RunGuarded(nullptr, [&] {
+    bool completed = RunExplained(request, [&] {
         result = RunConversion(conversion.direction, conversion.input, conversion.output, conversion.original, nullptr,
             OptionsFor(request, conversion));
     });

@@ -2,6 +2,7 @@
 #include "cli/exit_status.h"
 #include "cli/console_messages.h"
 #include "cli/explanation.h"
+#include "cli/guarded_run.h"
 #include "cli/library_explanation.h"
 #include "cli/strip_explanation.h"
 
@@ -11,7 +12,6 @@
 #include "convert/take_strip.h"
 #include "convert/conversion_texts.h"
 #include "library/messages.h"
-#include "platform/core/exception_guard.h"
 
 #include <string>
 
@@ -75,6 +75,6 @@ int RunDiffCommand(const CliRequest& request)
 {
     int status = kExitFailed;
     // An error of the file layer is reported like every message.
-    RunGuarded(nullptr, [&] { status = Diff(request); });
+    RunExplained(request, [&] { status = Diff(request); });
     return status;
 }

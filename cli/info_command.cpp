@@ -1,10 +1,10 @@
 #include "cli/info_command.h"
 #include "cli/exit_status.h"
+#include "cli/guarded_run.h"
 #include "cli/library_explanation.h"
 #include "cli/library_report.h"
 #include "cli/console_messages.h"
 
-#include "platform/core/exception_guard.h"
 
 namespace {
 
@@ -26,6 +26,6 @@ int RunInfoCommand(const CliRequest& request)
     int status = kExitFailed;
     // An error of the file layer while reading is reported like every
     // message; the status stays "failed".
-    RunGuarded(nullptr, [&] { status = ReportOn(request); });
+    RunExplained(request, [&] { status = ReportOn(request); });
     return status;
 }

@@ -200,7 +200,9 @@ TEST(CliConversion, FileErrorIsReportedByTheGuardOnStandardError)
         "to-bmp", dir.File("lib.ico"), dir.File("strip.bmp") });
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Disk full while accessing " + dir.File("strip.bmp") + ".\n");
+    EXPECT_EQ(result.err, "Disk full while accessing " + dir.File("strip.bmp") + ".\nquintaro-cli: " + dir.File("strip.bmp")
+            + ": File too large\n")
+        << "the system's own reason follows the dialog's text";
 }
 #endif
 
