@@ -1,11 +1,18 @@
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
+#include "cli/usage_checks.h"
 
 #include <CLI/CLI.hpp>
 
 namespace {
 
 constexpr const char* kFooter =
+    "Commands and the order of their names:\n"
+    "  quintaro-cli [OPTIONS] to-bmp LIBRARY STRIP\n"
+    "  quintaro-cli [OPTIONS] to-ico STRIP ORIGINAL OUTPUT\n"
+    "  quintaro-cli [OPTIONS] diff STRIP ORIGINAL\n"
+    "  quintaro-cli [OPTIONS] info LIBRARY\n"
+    "A name that begins with '-' goes after '--'.\n\n"
     "Exit status: 0 written, 1 failed, 2 wrong usage, 3 not written because\n"
     "the overwrite of an existing file was declined.";
 
@@ -53,7 +60,7 @@ CLI::App* AddSubcommand(CLI::App& app, const Subcommand& subcommand, std::vector
 {
     CLI::App* sub = app.add_subcommand(subcommand.name, subcommand.description);
     sub->fallthrough();
-    sub->footer("The options -y/--yes, -n/--no, --strict and --own-colours are accepted here too.");
+    sub->footer("The options -y/--yes, -n/--no, -q/--quiet, --strict and --own-colours are accepted here too.");
     names.resize(subcommand.positionals.size());
     for (std::size_t i = 0; i < names.size(); ++i)
         sub->add_option(subcommand.positionals[i].name, names[i], subcommand.positionals[i].description)->required();
@@ -77,6 +84,8 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv)
     CLI::Option* yesFlag = app.add_flag("-y,--yes", yes, "Answer Yes when asked whether to overwrite an existing file");
     CLI::Option* noFlag = app.add_flag("-n,--no", no, "Answer No when asked whether to overwrite an existing file");
     yesFlag->excludes(noFlag);
+    bool quiet = false;
+    app.add_flag("-q,--quiet", quiet, "Print nothing on success, only what went wrong");
     bool strict = false;
     CLI::Option* strictFlag = app.add_flag("--strict", strict,
         "Read a strip only in the form this utility writes (8-bit BMP, 40-byte header, uncompressed, bottom-up), as the dialog does");
@@ -92,12 +101,18 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv)
         apps.push_back(AddSubcommand(app, subcommands[i], names[i]));
 
     ParsedCommandLine parsed;
+    if (auto status = CheckCommandWord(argc, argv)) {
+        parsed.exitStatus = *status;
+        return parsed;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         // Help and version go to standard output with status 0; every other
         // error is printed to standard error with the hint to --help.
         parsed.exitStatus = app.exit(error) == 0 ? 0 : kExitUsage;
+        if (parsed.exitStatus != 0)
+            HintDashNames(argc, argv);
         return parsed;
     }
 
@@ -110,7 +125,12 @@ ParsedCommandLine ParseCommandLine(int argc, char** argv)
     }
     request.overwrite = yes ? OverwritePolicy::Yes : no ? OverwritePolicy::No : OverwritePolicy::Ask;
     request.strict = strict;
+    request.quiet = quiet;
     request.ownColours = ownColours;
+    if (auto status = CheckNames(request)) {
+        parsed.exitStatus = *status;
+        return parsed;
+    }
     parsed.request = request;
     return parsed;
 }

@@ -27,6 +27,8 @@ struct CliRequest {
     // --own-colours: each icon in the colours of its own table, written as
     // a picture of colours and read back against each icon's own table.
     bool ownColours = false;
+    // --quiet: nothing on success, only what went wrong.
+    bool quiet = false;
 };
 
 struct ParsedCommandLine {

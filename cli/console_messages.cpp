@@ -1,9 +1,26 @@
 #include "cli/console_messages.h"
 #include "cli/terminal_question.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsQuestion(UINT style) { return (style & MB_TYPEMASK) == MB_YESNO; }
+
+// Plain messages ("Conversion complete.") and notes tell of a success.
+bool TellsOfSuccess(UINT style)
+{
+    const UINT icon = style & MB_ICONMASK;
+    return icon == 0 || icon == MB_ICONINFORMATION;
+}
+
+// The question and the answer given for the user, on one line.
+void PrintAnswered(const CString& question, const char* answer)
+{
+    CString line = question;
+    std::ranges::replace(line, '\n', ' ');
+    PrintLine(stderr, line + " " + answer);
+}
 
 } // namespace
 
@@ -18,8 +35,9 @@ void PrintLine(std::FILE* stream, const CString& text)
 
 std::FILE* StreamFor(UINT style) { return (style & MB_ICONMASK) == 0 ? stdout : stderr; }
 
-ConsoleMessageService::ConsoleMessageService(OverwritePolicy policy)
+ConsoleMessageService::ConsoleMessageService(OverwritePolicy policy, bool quiet)
     : m_policy(policy)
+    , m_quiet(quiet)
 {
 }
 
@@ -27,7 +45,8 @@ int ConsoleMessageService::Show(HWND, const CString& text, const CString&, UINT 
 {
     if (IsQuestion(style))
         return AnswerQuestion(text);
-    PrintLine(StreamFor(style), text);
+    if (!(m_quiet && TellsOfSuccess(style)))
+        PrintLine(StreamFor(style), text);
     return IDOK;
 }
 
@@ -37,19 +56,17 @@ int ConsoleMessageService::AnswerQuestion(const CString& text)
 {
     switch (m_policy) {
     case OverwritePolicy::Yes:
-        PrintLine(stderr, text);
-        PrintLine(stderr, "Answered Yes (--yes).");
+        if (!m_quiet)
+            PrintAnswered(text, "Yes (--yes).");
         return IDYES;
     case OverwritePolicy::No:
-        PrintLine(stderr, text);
-        PrintLine(stderr, "Answered No (--no).");
+        PrintAnswered(text, "No (--no).");
         return IDNO;
     case OverwritePolicy::Ask:
         break;
     }
     if (StandardInputIsTerminal())
         return AskOnTerminal(text) ? IDYES : IDNO;
-    PrintLine(stderr, text);
-    PrintLine(stderr, "Answered No, as standard input is not a terminal; --yes overwrites.");
+    PrintAnswered(text, "No, as standard input is not a terminal; --yes overwrites.");
     return IDNO;
 }

@@ -10,7 +10,9 @@
 
 class ConsoleMessageService final : public MessageBoxService {
 public:
-    explicit ConsoleMessageService(OverwritePolicy policy);
+    // `quiet`: plain messages and notes, which tell of a success, and the
+    // answer Yes given for the user are not printed.
+    ConsoleMessageService(OverwritePolicy policy, bool quiet);
 
     int Show(HWND owner, const CString& text, const CString& caption, UINT style) override;
 
@@ -18,6 +20,7 @@ private:
     int AnswerQuestion(const CString& text);
 
     OverwritePolicy m_policy;
+    bool m_quiet;
 };
 
 // Writes `text` and a newline, unless the text already ends with one.

@@ -1,13 +1,16 @@
 #include "cli/conversion_command.h"
 #include "cli/exit_status.h"
-#include "cli/library_reading.h"
+#include "cli/console_messages.h"
+#include "cli/explanation.h"
+#include "cli/failure_explanation.h"
+#include "cli/guarded_run.h"
+#include "cli/strip_explanation.h"
 
 #include "strip_formats/any_strip_decoder.h"
 #include "strip_formats/colour_strip_decoder.h"
 #include "strip_formats/png_codec.h"
 #include "strip_formats/png_colour_writer.h"
 #include "convert/run_conversion.h"
-#include "platform/core/exception_guard.h"
 
 #include <cctype>
 
@@ -18,9 +21,6 @@ struct Conversion {
     CString input;
     CString output;
     CString original;
-    // The library that the reader reads: the input of to-bmp, the original
-    // of to-ico.
-    const CString& Library() const { return direction == 0 ? input : original; }
 };
 
 Conversion ConversionFor(const CliRequest& request)
@@ -75,16 +75,24 @@ int StatusFor(ConversionOutcome outcome)
 int RunConversionCommand(const CliRequest& request)
 {
     const Conversion conversion = ConversionFor(request);
+    // The strip the original makes, to compare the strip read back with it
+    // before anything is written, and to explain a refusal.
+    std::optional<StripExpectation> expected;
+    if (conversion.direction != 0) {
+        expected = ExpectStrip(conversion.original);
+        if (!CheckStripSize(request, expected))
+            return kExitFailed;
+    }
     ConversionResult result;
-    bool completed = RunGuarded(nullptr, [&] {
+    bool completed = RunExplained(request, [&] {
         result = RunConversion(conversion.direction, conversion.input, conversion.output, conversion.original, nullptr,
             OptionsFor(request, conversion));
     });
     if (!completed)
         return kExitFailed;
-    // Every failure tells the user why, except a library that the reader
-    // refuses silently; the dialog shows nothing then, a script needs a line.
-    if (result.cause == ConversionCause::LibraryRefusedSilently)
-        ShowUnreadableLibrary(conversion.Library(), result.silentRefusal);
+    if (result.outcome == ConversionOutcome::Failed)
+        ExplainConversionFailure(request, result, expected);
+    else if (result.outcome == ConversionOutcome::Written && !request.quiet)
+        PrintLine(stdout, std::string(kProgramName) + ": " + conversion.output + ": written");
     return StatusFor(result.outcome);
 }

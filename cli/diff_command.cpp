@@ -1,7 +1,10 @@
 #include "cli/diff_command.h"
 #include "cli/exit_status.h"
 #include "cli/console_messages.h"
-#include "cli/library_reading.h"
+#include "cli/explanation.h"
+#include "cli/guarded_run.h"
+#include "cli/library_explanation.h"
+#include "cli/strip_explanation.h"
 
 #include "strip_formats/any_strip_decoder.h"
 #include "strip_formats/colour_strip_decoder.h"
@@ -9,7 +12,6 @@
 #include "convert/take_strip.h"
 #include "convert/conversion_texts.h"
 #include "library/messages.h"
-#include "platform/core/exception_guard.h"
 
 #include <string>
 
@@ -36,15 +38,22 @@ void PrintReport(const CString& stripName, const conversion::StripTaken& taken, 
 int Diff(const CliRequest& request)
 {
     const CString& stripName = request.names.at(0);
+    const CString& libraryName = request.names.at(1);
     CIconLibraryFile library;
-    if (!OpenAndReadLibrary(library, request.names.at(1)))
+    if (!ReadLibraryOrExplain(request, library, libraryName))
         return kExitFailed;
     std::vector<conversion::IconImage> icons;
-    if (conversion::DescribeLoadedIcons(library, icons) != ConversionCause::None)
+    if (conversion::DescribeLoadedIcons(library, icons) != ConversionCause::None) {
+        SayAbout(libraryName, "this icon library cannot be converted");
+        return kExitFailed;
+    }
+    const std::optional<StripExpectation> expected = ExpectStripOf(icons);
+    if (!CheckStripSize(request, expected))
         return kExitFailed;
     CFile strip;
     if (!strip.Open(stripName.c_str(), CFile::modeRead)) {
         ShowWarning(conversion::TextOf(ConversionCause::StripUnopenable, { stripName }));
+        ExplainUnopenableStrip(request);
         return kExitFailed;
     }
     conversion::StripTaken taken;
@@ -53,6 +62,7 @@ int Diff(const CliRequest& request)
                                                     : conversion::DecodeAnyStrip;
     if (conversion::StripRefusal refusal = conversion::TakeStrip(strip, icons, decode, taken, request.ownColours)) {
         ShowWarning(conversion::StripRefusalText(refusal));
+        ExplainStripRefusal(request, refusal, expected);
         return kExitFailed;
     }
     PrintReport(stripName, taken, request.ownColours);
@@ -65,6 +75,6 @@ int RunDiffCommand(const CliRequest& request)
 {
     int status = kExitFailed;
     // An error of the file layer is reported like every message.
-    RunGuarded(nullptr, [&] { status = Diff(request); });
+    RunExplained(request, [&] { status = Diff(request); });
     return status;
 }

@@ -1,17 +1,18 @@
 #include "cli/info_command.h"
 #include "cli/exit_status.h"
-#include "cli/library_reading.h"
+#include "cli/guarded_run.h"
+#include "cli/library_explanation.h"
 #include "cli/library_report.h"
 #include "cli/console_messages.h"
 
-#include "platform/core/exception_guard.h"
 
 namespace {
 
-int ReportOn(const CString& name)
+int ReportOn(const CliRequest& request)
 {
+    const CString& name = request.names.at(0);
     CIconLibraryFile library;
-    if (!OpenAndReadLibrary(library, name))
+    if (!ReadLibraryOrExplain(request, library, name))
         return kExitFailed;
     for (const std::string& line : DescribeLibrary(library, name))
         PrintLine(stdout, line);
@@ -20,11 +21,11 @@ int ReportOn(const CString& name)
 
 } // namespace
 
-int RunInfoCommand(const CString& name)
+int RunInfoCommand(const CliRequest& request)
 {
     int status = kExitFailed;
     // An error of the file layer while reading is reported like every
     // message; the status stays "failed".
-    RunGuarded(nullptr, [&] { status = ReportOn(name); });
+    RunExplained(request, [&] { status = ReportOn(request); });
     return status;
 }

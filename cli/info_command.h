@@ -2,9 +2,9 @@
 // It never writes.
 #pragma once
 
-#include "platform/core/cstring.h"
+#include "cli/command_line.h"
 
 // Returns the exit status: kExitWritten when the report was printed,
 // kExitFailed when the library could not be opened or read (the reader's
-// messages, or a line saying so, have been printed).
-int RunInfoCommand(const CString& name);
+// messages, or a line saying so, and what the file is have been printed).
+int RunInfoCommand(const CliRequest& request);

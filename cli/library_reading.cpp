@@ -3,17 +3,17 @@
 #include "convert/conversion_texts.h"
 #include "library/messages.h"
 
-bool OpenAndReadLibrary(CIconLibraryFile& library, const CString& name)
+LibraryReading OpenAndReadLibrary(CIconLibraryFile& library, const CString& name)
 {
     if (!library.Open(name.c_str(), CFile::modeRead)) {
         ShowWarning(conversion::TextOf(ConversionCause::LibraryUnopenable, { name }));
-        return false;
+        return LibraryReading::Unopenable;
     }
     if (library.ReadIcons())
-        return true;
+        return LibraryReading::Read;
     if (library.LastSilentRefusal() != SilentRefusal::None)
         ShowUnreadableLibrary(name, library.LastSilentRefusal());
-    return false;
+    return LibraryReading::Refused;
 }
 
 void ShowUnreadableLibrary(const CString& name, SilentRefusal why)

@@ -7,9 +7,14 @@
 #include "library/icon_library_file.h"
 #include "platform/core/cstring.h"
 
-// Opens and reads the library `name` into `library`; false after saying
-// why not.
-bool OpenAndReadLibrary(CIconLibraryFile& library, const CString& name);
+enum class LibraryReading {
+    Read,
+    Unopenable, // its text shown
+    Refused,    // the reader's text shown, or the line for a silent refusal
+};
+
+// Opens and reads the library `name` into `library`, saying why not.
+LibraryReading OpenAndReadLibrary(CIconLibraryFile& library, const CString& name);
 
 // Shown as a warning, so it goes where the reader's own messages go; the
 // line names the cause.

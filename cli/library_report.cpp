@@ -56,6 +56,33 @@ std::string BeyondTableNote(unsigned char* block, const std::string& number)
     return "Note: " + to_string(pixels) + " pixels of icon " + number + " have" + table + "them in magenta (red 255, green 0, blue 255).";
 }
 
+// Where each icon's rows lie in the strip, counted from its top row as 0,
+// as a paint program counts them: icon 1 takes the lowest rows. None when
+// the library cannot be converted.
+std::vector<std::string> StripRows(const CIconLibraryFile& library, std::size_t count)
+{
+    std::vector<std::uint64_t> heights;
+    for (std::size_t i = 0; i < count; ++i) {
+        conversion::IconImage icon {};
+        if (conversion::DescribeIconImage(library.m_iconBitmaps[i], icon) != conversion::IconImageProblem::None)
+            return {};
+        heights.push_back(icon.height);
+    }
+    std::uint64_t below = 0;
+    std::uint64_t total = 0;
+    for (std::uint64_t height : heights)
+        total += height;
+    std::vector<std::string> rows;
+    for (std::uint64_t height : heights) {
+        if (height == 0)
+            rows.push_back(", no rows in the strip");
+        else
+            rows.push_back(", rows " + to_string(total - below - height) + " to " + to_string(total - below - 1) + " of the strip");
+        below += height;
+    }
+    return rows;
+}
+
 } // namespace
 
 std::vector<std::string> DescribeLibrary(const CIconLibraryFile& library, const CString& name)
@@ -73,12 +100,14 @@ std::vector<std::string> DescribeLibrary(const CIconLibraryFile& library, const 
     std::vector<std::string> beyondTable;
     bool tablesDiffer = false;
     ColourTable firstColours;
+    const std::vector<std::string> stripRows = StripRows(library, count);
     for (std::size_t i = 0; i < count; ++i) {
         const IconHeaderRecord& record = *library.m_iconHeaders[i];
         BitmapBlockView view(library.m_iconBitmaps[i]);
         const std::string number = to_string(i + 1);
         lines.push_back("icon " + number + ": header at " + to_string(headerOffset) + ", bitmap at "
-            + to_string(std::uint32_t(record.stored.dwBitmapOffset)) + ", " + DescribeBitmap(view) + ", " + DescribeGrid(record));
+            + to_string(std::uint32_t(record.stored.dwBitmapOffset)) + ", " + DescribeBitmap(view) + ", " + DescribeGrid(record)
+            + (stripRows.empty() ? "" : stripRows[i]));
         headerOffset = record.stored.dwNextOffset;
 
         if (i == 0)

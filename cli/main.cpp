@@ -14,9 +14,9 @@ int main(int argc, char** argv)
         return parsed.exitStatus;
     const CliRequest& request = *parsed.request;
 
-    ConsoleMessageService console(request.overwrite);
+    ConsoleMessageService console(request.overwrite, request.quiet);
     ScopedMessageBoxService installed(&console);
-    return request.command == CliCommand::Info ? RunInfoCommand(request.names.at(0))
+    return request.command == CliCommand::Info ? RunInfoCommand(request)
         : request.command == CliCommand::Diff  ? RunDiffCommand(request)
                                                : RunConversionCommand(request);
 }

@@ -4,6 +4,7 @@
 #include "strip_formats/colour_strip_decoder.h"
 #include "convert/own_colours_rows.h"
 #include "strip_formats/png_codec.h"
+#include "strip_formats/picture_size.h"
 #include "library/records.h"
 #ifndef _WIN32
 #include "fuzz/png_second_look.h"
@@ -111,6 +112,15 @@ void CheckOwnColours(const conversion::StripPicture& picture)
             Broken("an index beyond the table that the pixel did not have");
 }
 
+// The size the command line reads from a picture's first header is the size
+// of the picture the decoders read.
+void CheckDeclaredSize(std::span<const std::uint8_t> input, const conversion::StripPicture& picture)
+{
+    auto declared = conversion::DeclaredPictureSize(input.first(std::min(input.size(), conversion::kPictureSizeBytes)));
+    if (!declared || declared->width != picture.width || declared->height != picture.height)
+        Broken("a declared size other than the picture's");
+}
+
 } // namespace
 
 StripReadReport ReadStripInput(std::span<const std::uint8_t> input)
@@ -123,6 +133,7 @@ StripReadReport ReadStripInput(std::span<const std::uint8_t> input)
         return report;
     CheckPicture(picture, needed);
     CheckSecondLook(input, picture);
+    CheckDeclaredSize(input, picture);
     report.read = true;
     report.width = picture.width;
     report.height = picture.height;

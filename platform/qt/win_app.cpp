@@ -4,6 +4,7 @@
 #include "platform/qt/dialog_widget.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/qt_message_box.h"
+#include "platform/qt/start_without_display.h"
 #include "platform/window/resource_module.h"
 #include "platform/window/window_system_start.h"
 #include "platform/qt/window_handle.h"
@@ -53,8 +54,11 @@ int RunInWindowSystem(int argc, char** argv, const std::function<int(MessageBoxS
     int qtArgc = 1;
     char* qtArgv[] = { argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr };
     std::unique_ptr<QApplication> qtApplication;
-    if (!QCoreApplication::instance())
+    if (!QCoreApplication::instance()) {
+        if (std::optional<int> status = AnswerBeforeWindowSystem(argc, argv))
+            return *status;
         qtApplication = std::make_unique<QApplication>(qtArgc, qtArgv);
+    }
 
     QtMessageBoxService boxes;
     return application(boxes);

@@ -1,5 +1,6 @@
 // What the console sees of quintaro-cli on each platform: the null device
 // is no terminal to ask, and lines end as the platform's programs end them.
+#include "tests/cli/cli_lines.h"
 #include "tests/cli/process_runner.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/temp_dir.h"
@@ -35,7 +36,7 @@ TEST_F(CliConsole, LinesEndAsThePlatformsProgramsEndThem)
 {
     ProcessResult result = RunCli({ "to-bmp", dir.File("lib.ico"), dir.File("strip.bmp") }, { .keepLineEnds = true });
     ASSERT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.out, std::string("Conversion complete.") + kLineEnd);
+    EXPECT_EQ(result.out, std::string("Conversion complete.") + kLineEnd + "quintaro-cli: " + dir.File("strip.bmp") + ": written" + kLineEnd);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // to-bmp and to-ico: the conversions run, their messages reach the right
 // stream with their exact text, and each outcome has its exit status.
 #include "tests/cli/case_name.h"
+#include "tests/cli/cli_lines.h"
 #include "tests/cli/process_runner.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/temp_dir.h"
@@ -28,7 +29,6 @@ std::uint32_t ReadLe32(const std::vector<std::uint8_t>& bytes, std::size_t offse
     return bytes.at(offset) | bytes.at(offset + 1) << 8 | bytes.at(offset + 2) << 16 | std::uint32_t(bytes.at(offset + 3)) << 24;
 }
 
-std::size_t LineCount(const std::string& text) { return static_cast<std::size_t>(std::ranges::count(text, '\n')); }
 
 TEST(CliConversion, StripEditedAndWrittenBackChangesOnlyThatPixel)
 {
@@ -38,7 +38,7 @@ TEST(CliConversion, StripEditedAndWrittenBackChangesOnlyThatPixel)
 
     ProcessResult toBmp = RunCli({ "to-bmp", dir.File("lib.ico"), dir.File("strip.bmp") });
     EXPECT_EQ(toBmp.exitStatus, 0);
-    EXPECT_EQ(toBmp.out, "Conversion complete.\n");
+    EXPECT_EQ(toBmp.out, Completed(dir.File("strip.bmp")));
     EXPECT_EQ(toBmp.err, "");
 
     // The first stored strip row begins with the first icon's first row.
@@ -49,7 +49,7 @@ TEST(CliConversion, StripEditedAndWrittenBackChangesOnlyThatPixel)
 
     ProcessResult toIco = RunCli({ "to-ico", dir.File("strip.bmp"), dir.File("lib.ico"), dir.File("new.ico") });
     EXPECT_EQ(toIco.exitStatus, 0);
-    EXPECT_EQ(toIco.out, "Conversion complete.\n");
+    EXPECT_EQ(toIco.out, Completed(dir.File("new.ico")));
     EXPECT_EQ(toIco.err, "");
 
     std::vector<std::uint8_t> expected = library.bytes;
@@ -109,9 +109,10 @@ TEST_P(CliNames, AreTakenExactlyAsGiven)
     WriteFileBytes(dir.File("strip.bmp"), { 'B', 'M' });
 
     ProcessResult result = RunCli(GetParam().arguments, { .workingDirectory = dir.Path().string() });
-    EXPECT_EQ(result.exitStatus, 1);
+    // An empty name is wrong usage; any other name is tried.
+    EXPECT_EQ(result.exitStatus, std::ranges::count(GetParam().arguments, "") > 0 ? 2 : 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, GetParam().err);
+    EXPECT_TRUE(BeginsWithText(result.err, GetParam().err)) << result.err;
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.bmp")));
     EXPECT_FALSE(std::filesystem::exists(dir.File("out.ico")));
 }
@@ -152,10 +153,9 @@ TEST_P(CliConversionOfDamagedLibrary, FailsWithTheReadersMessageOrOneLineOfItsOw
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
     if (GetParam().err) {
-        EXPECT_EQ(result.err, GetParam().err(dir));
+        EXPECT_TRUE(BeginsWithText(result.err, GetParam().err(dir))) << result.err;
     } else {
-        EXPECT_EQ(LineCount(result.err), 1u) << result.err;
-        EXPECT_NE(result.err.find("<lib.ico> could not be read"), std::string::npos) << result.err;
+        EXPECT_LT(result.err.find("<lib.ico> could not be read"), result.err.find('\n')) << result.err;
     }
 }
 
@@ -200,7 +200,9 @@ TEST(CliConversion, FileErrorIsReportedByTheGuardOnStandardError)
         "to-bmp", dir.File("lib.ico"), dir.File("strip.bmp") });
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "Disk full while accessing " + dir.File("strip.bmp") + ".\n");
+    EXPECT_EQ(result.err, "Disk full while accessing " + dir.File("strip.bmp") + ".\nquintaro-cli: " + dir.File("strip.bmp")
+            + ": File too large\n")
+        << "the system's own reason follows the dialog's text";
 }
 #endif
 

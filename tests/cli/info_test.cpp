@@ -1,5 +1,6 @@
 // info: what a library holds, read from the untrusted file without ever
 // reading past a record; a damaged library gets the reader's messages.
+#include "tests/cli/cli_lines.h"
 #include "tests/cli/process_runner.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/temp_dir.h"
@@ -55,6 +56,27 @@ TEST(CliInfo, ListsEveryIconOfTheChainAndTheColourTablesThatDiffer)
             + "Note: icon 4's colour table differs from icon 1's; the strip shows icon 4 in icon 1's colours.\n"
             + "Note: quintaro-cli to-bmp --own-colours writes a strip that shows each icon in its own colours.\n");
     EXPECT_EQ(ReadFileBytes(dir.File("lib.ico")), before);
+}
+
+// Rows counted from the strip's top as 0, as paint programs count: icon 1
+// takes the lowest rows; an icon without rows takes none.
+TEST(CliInfo, GivesEachIconsRowsInTheStrip)
+{
+    TempDir dir;
+    LibraryImage library = LibraryBuilder()
+                               .Icons({ IconSpec { .width = 24, .height = 20 }, IconSpec { .width = 5, .height = 0 },
+                                   IconSpec { .pixelSeed = 2 }, IconSpec { .width = 8, .height = 12, .pixelSeed = 3 } })
+                               .Build();
+    library.Save(dir.File("lib.ico"));
+
+    ProcessResult result = RunCli({ "info", dir.File("lib.ico") });
+    EXPECT_EQ(result.exitStatus, 0) << result.err;
+    for (const char* line : { "icon 1: ", "icon 2: ", "icon 3: ", "icon 4: " })
+        EXPECT_NE(result.out.find(line), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("no grid, rows 28 to 47 of the strip\nicon 2: "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("no grid, no rows in the strip\nicon 3: "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("no grid, rows 12 to 27 of the strip\nicon 4: "), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("no grid, rows 0 to 11 of the strip\n"), std::string::npos) << result.out;
 }
 
 TEST(CliInfo, LibraryWithoutIcons)
@@ -126,12 +148,10 @@ TEST_P(CliInfoDamagedLibrary, GetsTheReadersMessagesAndStatusOne)
     ProcessResult result = RunCli({ "info", "lib.ico" }, { .workingDirectory = dir.Path().string() });
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
-    if (GetParam().err.empty()) {
-        EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
-        EXPECT_NE(result.err.find("<lib.ico> could not be read"), std::string::npos) << result.err;
-    } else {
-        EXPECT_EQ(result.err, GetParam().err);
-    }
+    if (GetParam().err.empty())
+        EXPECT_LT(result.err.find("<lib.ico> could not be read"), result.err.find('\n')) << result.err;
+    else
+        EXPECT_TRUE(BeginsWithText(result.err, GetParam().err)) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliInfoDamagedLibrary,
@@ -149,7 +169,7 @@ TEST(CliInfo, MissingFileCannotBeOpened)
     ProcessResult result = RunCli({ "info", "missing.ico" }, { .workingDirectory = dir.Path().string() });
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "\n...Error opening file missing.ico.\n");
+    EXPECT_EQ(result.err, "\n...Error opening file missing.ico.\nquintaro-cli: missing.ico: No such file or directory\n");
 }
 
 } // namespace

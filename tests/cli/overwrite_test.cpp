@@ -1,5 +1,6 @@
 // The overwrite question: answered by --yes or --no wherever they stand,
 // answered No without a terminal, asked on the terminal otherwise.
+#include "tests/cli/cli_lines.h"
 #include "tests/cli/process_runner.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/temp_dir.h"
@@ -28,7 +29,6 @@ protected:
 
     std::string Lib() const { return m_dir.File("lib.ico"); }
     std::string Out() const { return m_dir.File("out"); }
-    std::string Question() const { return "Output file " + Out() + " already exists.\nOverwrite?"; }
 
     // What `command` writes into Out() when it goes ahead.
     std::vector<std::uint8_t> Written(const std::string& command) const { return command == "to-bmp" ? m_strip : m_library.bytes; }
@@ -70,10 +70,11 @@ TEST_P(CliAnsweredWithoutTerminal, WritesOnYesAndLeavesTheFileOtherwise)
 
     ProcessResult result = RunCli(arguments, { .input = "y\n" });
     EXPECT_EQ(result.exitStatus, c.exitStatus);
-    EXPECT_EQ(result.err.find(Question() + "\n"), 0u) << result.err;
-    EXPECT_NE(result.err.find(c.answerLine), std::string::npos) << result.err;
+    // The question and its answer on one line.
+    EXPECT_EQ(result.err.find("Output file " + Out() + " already exists. Overwrite? "), 0u) << result.err;
+    EXPECT_LT(result.err.find(c.answerLine), result.err.find('\n')) << result.err;
     bool written = c.exitStatus == 0;
-    EXPECT_EQ(result.out, written ? "Conversion complete.\n" : "");
+    EXPECT_EQ(result.out, written ? Completed(Out()) : "");
     EXPECT_EQ(ReadFileBytes(Out()), written ? Written(c.command) : kOldContent);
 }
 

@@ -1,5 +1,6 @@
 // quintaro-cli --own-colours: the strip of each icon in its own colours,
 // written and read back, told beforehand by diff, and the notes of info.
+#include "tests/cli/cli_lines.h"
 #include "tests/cli/process_runner.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/temp_dir.h"
@@ -49,7 +50,7 @@ TEST_F(CliOwnColours, BmpAndPngComeBackByteForByte)
         EXPECT_NE(out.err.find("pixels, the first of them in icon 3, have a colour index beyond their icon's colour table"),
             std::string::npos)
             << out.err;
-        EXPECT_EQ(out.out, "Conversion complete.\n");
+        EXPECT_EQ(out.out, Completed(dir.File(name)));
         Bytes strip = ReadFileBytes(dir.File(name));
         ASSERT_GE(strip.size(), 30u);
         if (png)
@@ -86,11 +87,11 @@ TEST_F(CliOwnColours, DiffTellsTheEditsAndTheRefusalBeforehand)
     ProcessResult refused = RunCli({ "diff", "--own-colours", dir.File("foreign.bmp"), dir.File("lib.ico") });
     EXPECT_EQ(refused.exitStatus, 1);
     EXPECT_EQ(refused.out, "");
-    EXPECT_EQ(refused.err, refusal);
+    EXPECT_TRUE(BeginsWithText(refused.err, refusal)) << refused.err;
 
     ProcessResult toIco = RunCli({ "to-ico", "--own-colours", dir.File("foreign.bmp"), dir.File("lib.ico"), dir.File("new.ico") });
     EXPECT_EQ(toIco.exitStatus, 1);
-    EXPECT_EQ(toIco.err, refusal);
+    EXPECT_TRUE(BeginsWithText(toIco.err, refusal)) << toIco.err;
     EXPECT_FALSE(fs::exists(dir.File("new.ico"))) << "a refused strip creates no output";
 }
 

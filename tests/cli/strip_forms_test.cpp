@@ -1,6 +1,7 @@
 // The command line's strip in other forms: a PNG written and read back, a
 // 24-bit BMP read by colour (or refused with --strict, as the dialog
 // does), and diff, which reads and tells without writing.
+#include "tests/cli/cli_lines.h"
 #include "tests/cli/process_runner.h"
 #include "tests/support/library_builder.h"
 #include "tests/support/temp_dir.h"
@@ -73,7 +74,7 @@ TEST_F(CliStripForms, PngNameWritesAPalettePngThatComesBackExactly)
 {
     ProcessResult toPng = RunCli({ "to-bmp", dir.File("lib.ico"), dir.File("strip.Png") });
     EXPECT_EQ(toPng.exitStatus, 0) << toPng.err;
-    EXPECT_EQ(toPng.out, "Conversion complete.\n");
+    EXPECT_EQ(toPng.out, Completed(dir.File("strip.Png")));
     Bytes png = ReadFileBytes(dir.File("strip.Png"));
     ASSERT_GE(png.size(), 26u);
     EXPECT_EQ(std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8), 0);
@@ -96,12 +97,12 @@ TEST_F(CliStripForms, ColourBmpIsReadByColourUnlessStrict)
 
     ProcessResult strict = RunCli({ "to-ico", "--strict", dir.File("colours.bmp"), dir.File("lib.ico"), dir.File("strict.ico") });
     EXPECT_EQ(strict.exitStatus, 1);
-    EXPECT_EQ(strict.err, "Bitmap file is not an uncompressed 8-bit bitmap.  Unable to convert.\n");
+    EXPECT_TRUE(BeginsWithText(strict.err, "Bitmap file is not an uncompressed 8-bit bitmap.  Unable to convert.\n")) << strict.err;
     EXPECT_FALSE(fs::exists(dir.File("strict.ico"))) << "a refused strip creates no output";
 
     ProcessResult read = RunCli({ "to-ico", dir.File("colours.bmp"), dir.File("lib.ico"), dir.File("new.ico") });
     EXPECT_EQ(read.exitStatus, 0) << read.err;
-    EXPECT_EQ(read.out, "Conversion complete.\n");
+    EXPECT_EQ(read.out, Completed(dir.File("new.ico")));
     EXPECT_EQ(ReadFileBytes(dir.File("new.ico")), expected);
 }
 
@@ -131,11 +132,11 @@ TEST_F(CliStripForms, DiffTellsHowTheStripIsReadAndWritesNothing)
     ProcessResult strict = RunCli({ "diff", "--strict", dir.File("colours.bmp"), dir.File("lib.ico") });
     EXPECT_EQ(strict.exitStatus, 1);
     EXPECT_EQ(strict.out, "");
-    EXPECT_EQ(strict.err, "Bitmap file is not an uncompressed 8-bit bitmap.  Unable to convert.\n");
+    EXPECT_TRUE(BeginsWithText(strict.err, "Bitmap file is not an uncompressed 8-bit bitmap.  Unable to convert.\n")) << strict.err;
 
     ProcessResult missing = RunCli({ "diff", dir.File("none.bmp"), dir.File("lib.ico") });
     EXPECT_EQ(missing.exitStatus, 1);
-    EXPECT_EQ(missing.err, "\n...Error opening file " + dir.File("none.bmp") + ".\n");
+    EXPECT_EQ(missing.err, "\n...Error opening file " + dir.File("none.bmp") + ".\nquintaro-cli: " + dir.File("none.bmp") + ": No such file or directory\n");
     EXPECT_EQ(FilesIn(dir.Path()), before) << "diff wrote a file";
 }
 

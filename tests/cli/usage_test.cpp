@@ -46,7 +46,10 @@ TEST_P(CliHelpAndVersion, PrintOnStandardOutputWithStatusZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliHelpAndVersion,
-    testing::Values(Informative { { "--help" }, { "Usage: quintaro-cli", "to-bmp", "to-ico", "info", "-y,--yes", "-n,--no", "--version" } },
+    testing::Values(Informative { { "--help" },
+                        { "Usage: quintaro-cli", "-y,--yes", "-n,--no", "-q,--quiet", "--version", "quintaro-cli [OPTIONS] to-bmp LIBRARY STRIP\n",
+                            "quintaro-cli [OPTIONS] to-ico STRIP ORIGINAL OUTPUT\n", "quintaro-cli [OPTIONS] diff STRIP ORIGINAL\n",
+                            "quintaro-cli [OPTIONS] info LIBRARY\n" } },
         Informative { { "-h" }, { "Usage: quintaro-cli" } },
         Informative { { "to-ico", "--help" }, { "Usage: quintaro-cli to-ico", "STRIP", "ORIGINAL", "OUTPUT" } },
         Informative { { "--version" }, { std::string("quintaro-cli ") + QUINTARO_VERSION + "\n" } }),
