@@ -23,20 +23,26 @@ ReplacementFile::~ReplacementFile()
     native_file::EndReplacement(m_replacement);
 }
 
-BOOL ReplacementFile::Open(const char* fileName, CFileException* error)
+bool ReplacementFile::Start(const char* fileName, CFileException::Cause& cause, int& osError)
 {
-    CFileException::Cause cause = CFileException::badPath;
-    int osError = native_file::kInvalidArgumentError;
-    bool started = false;
     if (m_file.IsOpen() || fileName == nullptr || *fileName == '\0') {
-        // nothing to start
-    } else if (FileFault fault = fault_points::FileFaultAt({ FileCall::Open, fileName, 0, 0, 0 }); fault.error != 0) {
+        cause = CFileException::badPath;
+        osError = native_file::kInvalidArgumentError;
+        return false;
+    }
+    if (FileFault fault = fault_points::FileFaultAt({ FileCall::Open, fileName, 0, 0, 0 }); fault.error != 0) {
         cause = CFileException::CauseFromErrno(fault.error);
         osError = fault.error;
-    } else {
-        started = native_file::BeginReplacement(fileName, m_replacement, cause, osError);
+        return false;
     }
-    if (!started) {
+    return native_file::BeginReplacement(fileName, m_replacement, cause, osError);
+}
+
+BOOL ReplacementFile::Open(const char* fileName, CFileException* error)
+{
+    CFileException::Cause cause = CFileException::none;
+    int osError = 0;
+    if (!Start(fileName, cause, osError)) {
         if (error)
             *error = CFileException(cause, osError, fileName ? fileName : "");
         return FALSE;

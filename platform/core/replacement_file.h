@@ -35,6 +35,7 @@ public:
     void Commit();
 
 private:
+    bool Start(const char* fileName, CFileException::Cause& cause, int& osError);
     [[noreturn]] void Raise(int osError) const;
 
     CFile m_file;
