@@ -1,16 +1,20 @@
 // The floor of each conversion: only the input and output its design needs,
 // with plain system calls, for bench/run to time beside quintaro-cli.
 //
-//   quintaro-bench-floor to-bmp LIBRARY STRIP_BYTES OUTPUT
+//   quintaro-bench-floor [--unsynced] to-bmp LIBRARY STRIP_BYTES OUTPUT
 //     reads the library whole into fresh memory, composes a strip of
 //     STRIP_BYTES from it in fresh memory (one copy of the library's bytes,
 //     over again if the strip is larger) and writes it with one call;
-//   quintaro-bench-floor to-ico STRIP LIBRARY OUTPUT
+//   quintaro-bench-floor [--unsynced] to-ico STRIP LIBRARY OUTPUT
 //     copies the library to the output through a 100000-byte buffer, reads
 //     the library whole into fresh memory, reads the strip whole, and writes
 //     each icon's rows at their offset with one call an icon: straight from
 //     the strip when the icon's rows lie there as they lie in the library,
 //     else gathered into the library's bytes in memory first.
+//
+// Each writes its output as the conversions do: beside it, synced, renamed
+// over it, and the folder synced. With --unsynced first, it writes the
+// output in place instead, so that bench/run can tell what the sync costs.
 //
 // Left out: the checks of the input, the records as blocks of their own,
 // the messages. The libraries are the benchmark's own, so a library that
@@ -71,12 +75,36 @@ void WriteAll(int fd, const unsigned char* data, std::size_t bytes, off_t at)
     }
 }
 
+bool g_synced = true;
+
+// The name the output is written under until it is finished.
+std::string Beside(const char* name) { return std::string(name) + ".floor-temporary"; }
+
 int CreateOutput(const char* name)
 {
-    int fd = ::open(name, O_RDWR | O_CREAT | O_TRUNC, 0666);
+    int fd = ::open(g_synced ? Beside(name).c_str() : name, O_RDWR | O_CREAT | O_TRUNC, 0666);
     if (fd < 0)
         Fail(name);
     return fd;
+}
+
+// What the conversions do to finish an output: sync, rename, sync the folder.
+void FinishOutput(int fd, const char* name)
+{
+    if (g_synced && ::fsync(fd) != 0)
+        Fail("fsync");
+    ::close(fd);
+    if (!g_synced)
+        return;
+    if (::rename(Beside(name).c_str(), name) != 0)
+        Fail("rename");
+    std::string folder(name);
+    std::string::size_type slash = folder.find_last_of('/');
+    folder = slash == std::string::npos ? "." : folder.substr(0, slash + 1);
+    int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (folderFd < 0 || ::fsync(folderFd) != 0)
+        Fail(folder.c_str());
+    ::close(folderFd);
 }
 
 int ToBmp(const char* library, std::size_t stripBytes, const char* output)
@@ -91,7 +119,7 @@ int ToBmp(const char* library, std::size_t stripBytes, const char* output)
     }
     int fd = CreateOutput(output);
     WriteAll(fd, strip, stripBytes, 0);
-    ::close(fd);
+    FinishOutput(fd, output);
     std::free(strip);
     std::free(data);
     return 0;
@@ -165,7 +193,7 @@ int ToIco(const char* stripName, const char* library, const char* output)
         stripAt += stripRow * rows;
         iconAt = icon.dwNextOffset;
     }
-    ::close(out);
+    FinishOutput(out, output);
     std::free(strip);
     std::free(data);
     return 0;
@@ -175,10 +203,15 @@ int ToIco(const char* stripName, const char* library, const char* output)
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--unsynced") {
+        g_synced = false;
+        --argc;
+        ++argv;
+    }
     if (argc == 5 && std::string(argv[1]) == "to-bmp")
         return ToBmp(argv[2], std::strtoull(argv[3], nullptr, 10), argv[4]);
     if (argc == 5 && std::string(argv[1]) == "to-ico")
         return ToIco(argv[2], argv[3], argv[4]);
-    std::fprintf(stderr, "usage: %s to-bmp LIBRARY STRIP_BYTES OUTPUT | to-ico STRIP LIBRARY OUTPUT\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--unsynced] to-bmp LIBRARY STRIP_BYTES OUTPUT | to-ico STRIP LIBRARY OUTPUT\n", argv[0]);
     return 2;
 }

@@ -1,6 +1,7 @@
 // Icon library to strip bitmap: the loaded icons' rows stacked into one
 // 8-bit BMP (or, for the command line, a picture of each icon in its own
-// colours), composed in memory and written with one write.
+// colours), composed in memory, written with one write beside the output
+// and put in its place once whole.
 #include "convert/conversion_texts.h"
 #include "convert/conversions.h"
 #include "convert/loaded_icons.h"
@@ -12,6 +13,7 @@
 
 #include "platform/core/memory.h"
 #include "platform/core/message_box.h"
+#include "platform/core/replacement_file.h"
 
 #include <cstring>
 #include <memory>
@@ -194,12 +196,14 @@ ConversionResult BuildStrip(CIconLibraryFile& library, const char* outputName, c
 
     if (!MayWriteOutput(outputName))
         return { ConversionOutcome::Declined };
-    CFile output;
-    if (!output.Open(outputName, CFile::modeCreate | CFile::modeReadWrite))
+    // Written beside the output and put in its place whole: a failure on
+    // the way leaves an existing output as it was.
+    ReplacementFile output;
+    if (!output.Open(outputName))
         return RefuseConversion(ConversionCause::OutputUnopenable);
     std::span<const unsigned char> file = composed.File();
     output.Write(file.data(), static_cast<UINT>(file.size()));
-    output.Close();
+    output.Commit();
     composed = {};
 
     if (options.ownColours)

@@ -1,5 +1,6 @@
 // Strip bitmap to icon library: a byte-for-byte copy of the original
-// library, with each icon's pixel rows replaced by its rows of the strip.
+// library, with each icon's pixel rows replaced by its rows of the strip,
+// written beside the output and put in its place once whole.
 #include "convert/conversion_texts.h"
 #include "convert/conversions.h"
 #include "convert/loaded_icons.h"
@@ -9,6 +10,7 @@
 
 #include "platform/core/memory.h"
 #include "platform/core/message_box.h"
+#include "platform/core/replacement_file.h"
 
 #include <climits>
 #include <cstring>
@@ -39,7 +41,7 @@ HeapBlock ObtainCopyBuffer(SIZE_T& size)
 }
 
 // Copies `from` whole, from its start, to `to`, through `buffer` of `size` bytes.
-void CopyWholeFile(CFile& from, CFile& to, unsigned char* buffer, SIZE_T size)
+void CopyWholeFile(CFile& from, ReplacementFile& to, unsigned char* buffer, SIZE_T size)
 {
     from.Seek(0, CFile::begin);
     for (;;) {
@@ -52,7 +54,7 @@ void CopyWholeFile(CFile& from, CFile& to, unsigned char* buffer, SIZE_T size)
 
 // Positions `output` at an icon's rows; a place that a signed 32-bit
 // offset cannot reach fails as the seek itself would.
-bool SeekToRows(CFile& output, std::uint64_t position)
+bool SeekToRows(ReplacementFile& output, std::uint64_t position)
 {
     try {
         if (position > INT32_MAX)
@@ -66,7 +68,7 @@ bool SeekToRows(CFile& output, std::uint64_t position)
 
 // Writes each icon's rows, now those of the strip, over the icon's rows in
 // the output, in icon order.
-bool WriteIconRows(CFile& output, const std::vector<IconHeaderRecord*>& headers, const std::vector<IconImage>& icons)
+bool WriteIconRows(ReplacementFile& output, const std::vector<IconHeaderRecord*>& headers, const std::vector<IconImage>& icons)
 {
     for (std::size_t i = 0; i < icons.size(); ++i) {
         const IconImage& icon = icons[i];
@@ -115,8 +117,10 @@ ConversionResult BuildLibraryCopy(CIconLibraryFile& library, const CString& outp
 
     if (!MayWriteOutput(outputName.c_str()))
         return { ConversionOutcome::Declined };
-    CFile output;
-    if (!output.Open(outputName.c_str(), CFile::modeCreate | CFile::modeReadWrite))
+    // Written beside the output and put in its place whole: a failure on
+    // the way leaves an existing output as it was.
+    ReplacementFile output;
+    if (!output.Open(outputName.c_str()))
         return RefuseConversion(ConversionCause::OutputUnopenable);
     CopyWholeFile(library, output, copyBuffer.get(), copyBytes);
     copyBuffer.reset();
@@ -124,7 +128,7 @@ ConversionResult BuildLibraryCopy(CIconLibraryFile& library, const CString& outp
         return RefuseConversion(ConversionCause::RowsUnseekable);
 
     strip.Close();
-    output.Close();
+    output.Commit();
     library.ReleaseRecords();
     ShowMessage(kConversionComplete, kUtilityCaption, MB_OK);
     return { ConversionOutcome::Written };

@@ -29,7 +29,9 @@ bool RefusesAllocation(SIZE_T bytes);
 // Global and heap blocks allocated and not yet released.
 long long BlocksInUse();
 
-// Asked at the start of every CFile call. None lets every call go on.
+// Asked at the start of every CFile call and of every step of a
+// ReplacementFile (its open, sync, rename and folder sync). None lets every
+// call go on.
 using FileFaultHook = std::function<FileFault(const FileCallInfo& call)>;
 FileFaultHook InstallFileFaults(FileFaultHook hook);
 using ScopedFileFaults = ScopedHook<FileFaultHook, InstallFileFaults>;

@@ -9,12 +9,16 @@
 #include <cstddef>
 #include <cstdint>
 
-enum class FileCall { Open, Read, Write, Seek, Close };
+// Sync, Rename and SyncFolder are the steps of committing a replacement
+// (replacement_file.h): the new bytes synced, put in the output's place,
+// and that place synced in its folder.
+enum class FileCall { Open, Read, Write, Seek, Close, Sync, Rename, SyncFolder };
 
 // One call of CFile, as its caller made it.
 struct FileCallInfo {
     FileCall call;
-    // The name given to Open; the open file's full path for the others.
+    // The name given to Open; the open file's full path for the others (for
+    // a replacement, the full path of the output it replaces).
     const char* path;
     // Read and Write: the bytes asked for.
     std::size_t bytes;

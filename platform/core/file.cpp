@@ -69,6 +69,15 @@ BOOL CFile::Open(const char* fileName, UINT openFlags, CFileException* error)
     return TRUE;
 }
 
+void CFile::Adopt(std::intptr_t handle, const CString& shownPath)
+{
+    m_hFile = handle;
+    m_strFilePath = shownPath;
+    m_position = 0;
+    m_length = 0;
+    m_bufferFill = 0;
+}
+
 std::size_t CFile::ReadAt(void* buffer, std::size_t count, std::uint64_t position)
 {
     auto* out = static_cast<char*>(buffer);

@@ -76,6 +76,11 @@ public:
     static bool GetIdentity(const char* fileName, Identity& identity);
 
 private:
+    // A replacement writes its temporary file through a CFile that shows
+    // the output's name in its reports and fault points.
+    friend class ReplacementFile;
+    void Adopt(std::intptr_t handle, const CString& shownPath);
+
     // Reads and writes at `m_position`; the descriptor's own offset is never
     // used, so a seek is arithmetic and costs no system call.
     std::size_t ReadAt(void* buffer, std::size_t count, std::uint64_t position);

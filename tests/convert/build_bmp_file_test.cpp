@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -285,7 +286,7 @@ TEST_F(BuildBmpFileTest, NoMemoryForTheStripRaisesBeforeTheOutputIsCreated)
     EXPECT_EQ(library.m_iconBitmaps.size(), 1u);
 }
 
-TEST_F(BuildBmpFileTest, ShortWriteRaisesDiskFullAndKeepsWhatWasWritten)
+TEST_F(BuildBmpFileTest, ShortWriteRaisesDiskFullAndLeavesNoOutputNorAnythingBesideIt)
 {
     Load(LibraryBuilder().Icon({ .width = 30, .height = 24 }).Build());
     fault_injection::ScopedFileFaults fullDisk(fault_injection::LimitWrites([](std::size_t) { return std::size_t(1000); }));
@@ -296,7 +297,11 @@ TEST_F(BuildBmpFileTest, ShortWriteRaisesDiskFullAndKeepsWhatWasWritten)
         EXPECT_EQ(error.m_cause, CFileException::diskFull);
         EXPECT_EQ(error.m_strFileName, stripPath);
     }
-    EXPECT_EQ(Strip().size(), 1000u);
+    EXPECT_FALSE(std::filesystem::exists(stripPath));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(stripPath).parent_path()),
+                  std::filesystem::directory_iterator()),
+        1)
+        << "only the library";
     EXPECT_TRUE(messages.Messages().empty());
 }
 

@@ -826,7 +826,7 @@ TEST_F(BuildIcoFileTest, OutputNamingTheStripIsRefusedBeforeAnythingIsCut)
     }
 }
 
-TEST_F(BuildIcoFileTest, RowsOfAnIconThatCannotBeReachedEndTheConversion)
+TEST_F(BuildIcoFileTest, RowsOfAnIconThatCannotBeReachedEndTheConversionWithoutAnOutput)
 {
     LibraryImage image = ThreeIcons();
     StripImage strip = PatternStrip(32, 43);
@@ -836,13 +836,12 @@ TEST_F(BuildIcoFileTest, RowsOfAnIconThatCannotBeReachedEndTheConversion)
         ExpectFailed(Convert(image, strip));
     }
     ExpectOnly("BuildIcoFile/Seeking Icon Bitmap - Error seeking\n");
-    // Icon 0 was written; icons 1 and 2 keep the original rows.
-    std::vector<std::uint8_t> expected = Patched(image, strip, 1);
-    ASSERT_NE(expected, image.bytes);
-    EXPECT_EQ(ReadFileBytes(outputPath), expected);
+    // Icon 0 was written to a file that never took the output's name.
+    EXPECT_FALSE(fs::exists(outputPath));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 2) << "only the library and the strip";
 }
 
-TEST_F(BuildIcoFileTest, DiskFillingDuringTheCopyIsReportedWithTheOutputsFullPath)
+TEST_F(BuildIcoFileTest, DiskFillingDuringTheCopyIsReportedWithTheOutputsFullPathAndLeavesNothing)
 {
     LibraryImage image = ThreeIcons();
     image.bytes.resize(300000, 0x77);
@@ -874,18 +873,11 @@ TEST_F(BuildIcoFileTest, DiskFillingDuringTheCopyIsReportedWithTheOutputsFullPat
     EXPECT_EQ(shown.caption, GetApplicationTitle());
     EXPECT_EQ(shown.owner, dialog);
 
-    // The output holds what was written: the beginning of the copy.
-    std::vector<std::uint8_t> written = ReadFileBytes(output);
-    EXPECT_GT(written.size(), 0u);
-    EXPECT_LT(written.size(), image.bytes.size());
-    if (!disk.Mounted()) {
-        EXPECT_EQ(written.size(), kStored);
-    }
-    EXPECT_TRUE(std::equal(written.begin(), written.end(), image.bytes.begin()));
+    // What was written went beside the output, and is gone with it.
+    EXPECT_FALSE(fs::exists(output));
+    EXPECT_TRUE(fs::is_empty(dir.File("disk")));
     // Every file was closed on the way out.
     CFile again;
-    EXPECT_TRUE(again.Open(output.c_str(), CFile::modeRead));
-    again.Close();
     EXPECT_TRUE(again.Open(originalPath.c_str(), CFile::modeRead));
     again.Close();
     EXPECT_TRUE(again.Open(stripPath.c_str(), CFile::modeRead));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -167,11 +168,13 @@ TEST_F(RunConversionTest, ExceptionPassesOutToTheGuardWithEveryFileClosed)
     EXPECT_EQ(messages.Messages()[0].text, "Disk full while accessing " + strip + ".");
     EXPECT_EQ(messages.Messages()[0].style, MB_ICONERROR | MB_OK);
     EXPECT_EQ(messages.Messages()[0].owner, kDialog);
-    EXPECT_EQ(ReadFileBytes(strip).size(), 10u);
-    // Both the library and the output were closed on the way out.
-    CFile libraryAgain, stripAgain;
+    // No output, nor what was written of it; the library was closed on the way out.
+    EXPECT_FALSE(std::filesystem::exists(strip));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(std::filesystem::path(strip).parent_path()),
+                  std::filesystem::directory_iterator()),
+        1);
+    CFile libraryAgain;
     EXPECT_TRUE(libraryAgain.Open(library.c_str(), CFile::modeRead));
-    EXPECT_TRUE(stripAgain.Open(strip.c_str(), CFile::modeRead));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <iostream>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -61,13 +62,13 @@ Outcome OutcomeOfRefusing(const GoCommand& go, const Allocation& allocation)
     return {};
 }
 
-class AllocationFaultTest : public ::testing::TestWithParam<int> { };
+class AllocationFaultTest : public ::testing::TestWithParam<std::tuple<int, bool>> { };
 
 TEST_P(AllocationFaultTest, EveryRefusalEndsWithItsMessageAndLeavesNothingBehind)
 {
-    GoCommand go(GetParam());
+    GoCommand go(std::get<0>(GetParam()), std::get<1>(GetParam()));
     const std::vector<Allocation> trace = TraceAllocations(go);
-    ASSERT_EQ(go.Messages(), std::vector<Shown> { GoCommand::Complete() });
+    ASSERT_EQ(go.Messages(), go.untouchedMessages);
     const long long blocksBefore = fault_injection::BlocksInUse();
 
     std::size_t refusals = 0, lengthsOnly = 0;
@@ -82,7 +83,7 @@ TEST_P(AllocationFaultTest, EveryRefusalEndsWithItsMessageAndLeavesNothingBehind
         });
         ExpectCleanAfterRun(go, blocksBefore);
         if (!*refused) {
-            EXPECT_EQ(go.Messages(), std::vector<Shown> { GoCommand::Complete() });
+            EXPECT_EQ(go.Messages(), go.untouchedMessages);
             EXPECT_EQ(go.Output(), FileState(go.finalOutput));
             break;
         }
@@ -91,13 +92,10 @@ TEST_P(AllocationFaultTest, EveryRefusalEndsWithItsMessageAndLeavesNothingBehind
         SCOPED_TRACE((allocation.ordinary ? "ordinary, " : "block, ") + std::to_string(allocation.bytes) + " bytes");
         Outcome outcome = OutcomeOfRefusing(go, allocation);
         if (outcome.completes) {
-            EXPECT_EQ(go.Messages(), std::vector<Shown> { GoCommand::Complete() });
+            EXPECT_EQ(go.Messages(), go.untouchedMessages);
             EXPECT_EQ(go.Output(), FileState(go.finalOutput));
         } else {
-            std::vector<Shown> expected(allocation.messagesBefore, GoCommand::Complete());
-            if (outcome.failure)
-                expected.push_back(*outcome.failure);
-            EXPECT_EQ(go.Messages(), expected);
+            EXPECT_EQ(go.Messages(), go.MessagesUpTo(allocation.messagesBefore, outcome.failure));
             if (!ExpectOutputAsIn(go, allocation.outputBefore))
                 ++lengthsOnly;
         }
@@ -105,14 +103,17 @@ TEST_P(AllocationFaultTest, EveryRefusalEndsWithItsMessageAndLeavesNothingBehind
     }
     EXPECT_EQ(refusals, trace.size());
     std::size_t ordinary = std::count_if(trace.begin(), trace.end(), [](const Allocation& a) { return a.ordinary; });
-    std::cout << "[ faults ] " << DirectionName(go.direction) << ": " << refusals << " allocation points refused in turn ("
+    std::cout << "[ faults ] " << DirectionName(go.direction) << ", " << OutputName(go.previousOutput.has_value()) << ": " << refusals << " allocation points refused in turn ("
               << trace.size() - ordinary << " global or heap blocks, " << ordinary << " ordinary), each ended cleanly";
     if (lengthsOnly != 0)
         std::cout << "; " << lengthsOnly << " outputs compared by length only: held open when refused";
     std::cout << "\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothConversions, AllocationFaultTest, ::testing::Values(0, 1),
-    [](const auto& info) { return info.param == 0 ? std::string("LibraryToStrip") : std::string("StripToLibrary"); });
+INSTANTIATE_TEST_SUITE_P(BothConversions, AllocationFaultTest, ::testing::Combine(::testing::Values(0, 1), ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == 0 ? "LibraryToStrip" : "StripToLibrary")
+            + (std::get<1>(info.param) ? "OverEarlierOutput" : "AsNewOutput");
+    });
 
 } // namespace

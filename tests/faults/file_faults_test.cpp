@@ -2,16 +2,21 @@
 // as SQLite's I/O-error tests do: for each kind of call and error, fail the
 // first such call and check the outcome, then the second, and so on, until
 // a run makes no such call any more. A short write is one of the errors.
+// Each runs once with no output before it and once over an earlier output,
+// which must come out byte for byte as it was unless the new one took its
+// place whole.
 #include "tests/faults/go_command.h"
 
 #include "platform/core/file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -26,7 +31,6 @@ struct FileCallSeen {
     // Write: where in the file it writes.
     long long position;
     std::size_t messagesBefore;
-    OutputSnapshot outputBefore;
 };
 
 std::vector<FileCallSeen> TraceFileCalls(GoCommand& go)
@@ -35,7 +39,7 @@ std::vector<FileCallSeen> TraceFileCalls(GoCommand& go)
     std::map<std::string, int> opens;
     std::map<std::string, long long> positions;
     go.Run({}, [&](const FileCallInfo& c) {
-        FileCallSeen seen { c.call, c.path, c.bytes, c.offset, c.from, 0, 0, go.Messages().size(), go.Snapshot() };
+        FileCallSeen seen { c.call, c.path, c.bytes, c.offset, c.from, 0, 0, go.Messages().size() };
         long long& position = positions[seen.path];
         switch (c.call) {
         case FileCall::Open:
@@ -51,6 +55,9 @@ std::vector<FileCallSeen> TraceFileCalls(GoCommand& go)
             break;
         case FileCall::Read:
         case FileCall::Close:
+        case FileCall::Sync:
+        case FileCall::Rename:
+        case FileCall::SyncFolder:
             break;
         }
         trace.push_back(std::move(seen));
@@ -73,6 +80,9 @@ const FaultKind kFaultKinds[] = {
     { "WriteShort", FileCall::Write, 0 },
     { "SeekInvalid", FileCall::Seek, EINVAL },
     { "CloseHardwareError", FileCall::Close, EIO },
+    { "SyncHardwareError", FileCall::Sync, EIO },
+    { "RenameAccessDenied", FileCall::Rename, EACCES },
+    { "SyncFolderHardwareError", FileCall::SyncFolder, EIO },
 };
 
 // The guard's text for the causes used here, with %1 in place.
@@ -137,40 +147,42 @@ Outcome OutcomeOfFailing(const GoCommand& go, const FileCallSeen& seen, const Fa
         return { GoCommand::FileReport("Seek failed on an unnamed file") };
     case FileCall::Close:
         return { GoCommand::FileReport(ReportText(kind.error, kUnnamed)) };
+    case FileCall::Sync:
+    case FileCall::Rename:
+    case FileCall::SyncFolder:
+        return { GoCommand::FileReport(ReportText(kind.error, go.outputPath)) };
     }
     return {};
 }
 
-// A short write stores the first half of what the whole write would have.
-OutputSnapshot AfterShortWrite(const std::vector<FileCallSeen>& trace, std::size_t index)
+// Where the new output takes the place of the old one; calls after it find
+// the new output whole in place.
+std::size_t RenameIndex(const std::vector<FileCallSeen>& trace)
 {
-    const FileCallSeen& write = trace[index];
-    const OutputSnapshot& next = trace.at(index + 1).outputBefore;
-    auto from = static_cast<std::size_t>(write.position);
-    std::size_t stored = write.bytes / 2;
-    if (!write.outputBefore.known || !next.known) {
-        std::uintmax_t before = write.outputBefore.known ? write.outputBefore.state.value_or(std::vector<std::uint8_t> {}).size()
-                                                         : write.outputBefore.heldLength;
-        return { false, std::nullopt, std::max<std::uintmax_t>(before, from + stored) };
-    }
-    std::vector<std::uint8_t> bytes = write.outputBefore.state.value_or(std::vector<std::uint8_t> {});
-    const std::vector<std::uint8_t>& whole = next.state.value();
-    bytes.resize(std::max(bytes.size(), from + stored));
-    std::copy_n(whole.begin() + static_cast<std::ptrdiff_t>(from), stored, bytes.begin() + static_cast<std::ptrdiff_t>(from));
-    return { true, bytes };
+    auto rename = std::find_if(trace.begin(), trace.end(), [](const FileCallSeen& seen) { return seen.call == FileCall::Rename; });
+    EXPECT_NE(rename, trace.end());
+    return static_cast<std::size_t>(rename - trace.begin());
 }
 
-class FileFaultTest : public ::testing::TestWithParam<int> { };
+using Setting = std::tuple<int, bool>;
 
-TEST_P(FileFaultTest, EveryFailedCallEndsWithItsMessageAndLeavesTheFilesAsTheyShould)
+std::string SettingName(const ::testing::TestParamInfo<Setting>& info)
 {
-    GoCommand go(GetParam());
+    return std::string(std::get<0>(info.param) == 0 ? "LibraryToStrip" : "StripToLibrary")
+        + (std::get<1>(info.param) ? "OverEarlierOutput" : "AsNewOutput");
+}
+
+class FileFaultTest : public ::testing::TestWithParam<Setting> { };
+
+TEST_P(FileFaultTest, EveryFailedCallEndsWithItsMessageAndLeavesTheOutputOldOrWholeAndNew)
+{
+    GoCommand go(std::get<0>(GetParam()), std::get<1>(GetParam()));
     const std::vector<FileCallSeen> trace = TraceFileCalls(go);
-    ASSERT_EQ(go.Messages(), std::vector<Shown> { GoCommand::Complete() });
+    ASSERT_EQ(go.Messages(), go.untouchedMessages);
+    const std::size_t renameIndex = RenameIndex(trace);
     const long long blocksBefore = fault_injection::BlocksInUse();
 
     std::string counts;
-    int lengthsOnly = 0;
     for (const FaultKind& kind : kFaultKinds) {
         SCOPED_TRACE(kind.name);
         int failed = 0;
@@ -193,7 +205,7 @@ TEST_P(FileFaultTest, EveryFailedCallEndsWithItsMessageAndLeavesTheFilesAsTheySh
             });
             ExpectCleanAfterRun(go, blocksBefore);
             if (*failedAt < 0) {
-                EXPECT_EQ(go.Messages(), std::vector<Shown> { GoCommand::Complete() });
+                EXPECT_EQ(go.Messages(), go.untouchedMessages);
                 EXPECT_EQ(go.Output(), FileState(go.finalOutput));
                 break;
             }
@@ -203,29 +215,52 @@ TEST_P(FileFaultTest, EveryFailedCallEndsWithItsMessageAndLeavesTheFilesAsTheySh
             ASSERT_EQ(seen.call, kind.call);
             SCOPED_TRACE(seen.path);
             Outcome outcome = OutcomeOfFailing(go, seen, kind);
-            if (outcome.completes || (kind.error == 0 && seen.bytes == 0)) {
+            if (outcome.completes) {
+                // The existence test failed: the output counts as absent, so
+                // it is replaced without a question.
                 EXPECT_EQ(go.Messages(), std::vector<Shown> { GoCommand::Complete() });
                 EXPECT_EQ(go.Output(), FileState(go.finalOutput));
+            } else if (kind.error == 0 && seen.bytes == 0) {
+                EXPECT_EQ(go.Messages(), go.untouchedMessages);
+                EXPECT_EQ(go.Output(), FileState(go.finalOutput));
             } else {
-                std::vector<Shown> expected(seen.messagesBefore, GoCommand::Complete());
-                expected.push_back(*outcome.failure);
-                EXPECT_EQ(go.Messages(), expected);
-                OutputSnapshot before = kind.error == 0 ? AfterShortWrite(trace, index) : seen.outputBefore;
-                if (!ExpectOutputAsIn(go, before))
-                    ++lengthsOnly;
+                EXPECT_EQ(go.Messages(), go.MessagesUpTo(seen.messagesBefore, outcome.failure));
+                EXPECT_EQ(go.Output(), index > renameIndex ? FileState(go.finalOutput) : go.previousOutput);
             }
             ++failed;
         }
         counts += std::string(counts.empty() ? "" : ", ") + kind.name + " " + std::to_string(failed);
     }
-    std::cout << "[ faults ] " << DirectionName(go.direction) << ": " << trace.size() << " file calls; failed in turn: " << counts
-              << "; each ended cleanly";
-    if (lengthsOnly != 0)
-        std::cout << "; " << lengthsOnly << " outputs compared by length only: held open when failed";
-    std::cout << "\n";
+    std::cout << "[ faults ] " << DirectionName(go.direction) << ", " << OutputName(go.previousOutput.has_value()) << ": "
+              << trace.size() << " file calls; failed in turn: " << counts << "; each ended cleanly\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothConversions, FileFaultTest, ::testing::Values(0, 1),
-    [](const auto& info) { return info.param == 0 ? std::string("LibraryToStrip") : std::string("StripToLibrary"); });
+// The new bytes are synced before they take the output's name, and the
+// folder after; nothing is written to them once synced.
+TEST_P(FileFaultTest, NewOutputIsSyncedBeforeItTakesTheNameAndItsFolderAfter)
+{
+    GoCommand go(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    const std::vector<FileCallSeen> trace = TraceFileCalls(go);
+    std::vector<FileCall> commit;
+    std::size_t lastWrite = 0, sync = 0;
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        if (trace[i].path != go.outputPath)
+            continue;
+        if (trace[i].call == FileCall::Write)
+            lastWrite = i;
+        if (trace[i].call == FileCall::Sync)
+            sync = i;
+        // What follows the last open, the replacement's.
+        if (trace[i].call == FileCall::Open)
+            commit.clear();
+        else if (trace[i].call != FileCall::Write && trace[i].call != FileCall::Seek)
+            commit.push_back(trace[i].call);
+    }
+    EXPECT_EQ(commit, (std::vector<FileCall> { FileCall::Sync, FileCall::Close, FileCall::Rename, FileCall::SyncFolder }));
+    EXPECT_LT(lastWrite, sync);
+    EXPECT_GT(lastWrite, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothConversions, FileFaultTest, ::testing::Combine(::testing::Values(0, 1), ::testing::Bool()), SettingName);
 
 } // namespace

@@ -1,5 +1,5 @@
 // A disk that is really full: the strip written onto a small tmpfs of its
-// own. Mounting needs the right to mount; without it the test is skipped
+// own, over an earlier strip. Mounting needs the right to mount; without it the test is skipped
 // and says why.
 #include "tests/faults/go_command.h"
 
@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 
 namespace {
 
 constexpr std::size_t kDiskBytes = 8192;
 
-TEST(FullDiskTest, StripThatDoesNotFitIsReportedAndKeepsWhatWasStored)
+TEST(FullDiskTest, StripThatDoesNotFitIsReportedAndLeavesTheEarlierStripAsItWas)
 {
     TempDir dir;
     std::string library = dir.File("big.ico");
@@ -32,20 +34,22 @@ TEST(FullDiskTest, StripThatDoesNotFitIsReportedAndKeepsWhatWasStored)
         GTEST_SKIP() << "no tmpfs of " << kDiskBytes << " bytes can be mounted here (" << std::strerror(disk.Error())
                      << "); the injected full disk of the fault tests stands in for it";
 
+    // An earlier strip that fits, converted over with a Yes.
     std::string strip = dir.File("disk/tools.bmp");
+    const std::vector<std::uint8_t> earlier(kDiskBytes / 4, 0x5A);
+    WriteFileBytes(strip, earlier);
     messages.Clear();
+    messages.Answer(IDYES);
     EXPECT_FALSE(RunGuarded(GoCommand::kOwner, [&] { RunConversion(0, library, strip, "", GoCommand::kOwner); }));
-    ASSERT_EQ(messages.Messages().size(), 1u);
-    const RecordedMessage& report = messages.Messages()[0];
+    ASSERT_EQ(messages.Messages().size(), 2u);
+    const RecordedMessage& report = messages.Messages()[1];
     EXPECT_EQ(report.text, "Disk full while accessing " + strip + ".");
     EXPECT_EQ(report.style, MB_ICONERROR | MB_OK);
     EXPECT_EQ(report.owner, GoCommand::kOwner);
 
-    // What the disk took is the beginning of the strip.
-    std::vector<std::uint8_t> stored = ReadFileBytes(strip);
-    EXPECT_GT(stored.size(), 0u);
-    EXPECT_LE(stored.size(), kDiskBytes);
-    EXPECT_TRUE(std::equal(stored.begin(), stored.end(), whole.begin()));
+    // The earlier strip as it was, and nothing beside it.
+    EXPECT_EQ(ReadFileBytes(strip), earlier);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("disk")), std::filesystem::directory_iterator()), 1);
     EXPECT_EQ(ReadFileBytes(library), image.bytes);
 }
 

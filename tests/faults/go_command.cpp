@@ -26,7 +26,8 @@ public:
         // Recording is the test's business, not the command's.
         fault_injection::ScopedAllocationRefuser paused(nullptr);
         m_messages.push_back({ text, caption, style, owner });
-        return IDNO;
+        // Yes to the overwrite question, the only box that asks.
+        return IDYES;
     }
 
 private:
@@ -52,6 +53,15 @@ LibraryImage ThreeIcons()
         .Icon({ .width = 16, .height = 16, .pixelSeed = 2, .gridWidth = 4, .gridHeight = 4 })
         .Icon({ .width = 8, .height = 8, .pixelSeed = 3 })
         .Build();
+}
+
+// An earlier output, of other bytes and another length than the new one.
+std::vector<std::uint8_t> EarlierOutput()
+{
+    std::vector<std::uint8_t> bytes(3001);
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    return bytes;
 }
 
 } // namespace
@@ -93,7 +103,9 @@ bool ExpectOutputAsIn(const GoCommand& go, const OutputSnapshot& before)
 
 const char* DirectionName(int direction) { return direction == 0 ? "library to strip" : "strip to library"; }
 
-GoCommand::GoCommand(int direction)
+const char* OutputName(bool existingOutput) { return existingOutput ? "existing output" : "new output"; }
+
+GoCommand::GoCommand(int direction, bool existingOutput)
     : direction(direction)
     , library(ThreeIcons())
     , libraryPath(dir.File("tools.ico"))
@@ -117,15 +129,42 @@ GoCommand::GoCommand(int direction)
         m_input = stripPath;
         m_original = libraryPath;
     }
+    if (existingOutput)
+        previousOutput = EarlierOutput();
     Run();
-    EXPECT_EQ(m_messages, std::vector<Shown> { Complete() });
+    untouchedMessages = m_messages;
+    if (existingOutput)
+        EXPECT_EQ(m_messages, (std::vector<Shown> { Question(), Complete() }));
+    else
+        EXPECT_EQ(m_messages, std::vector<Shown> { Complete() });
     finalOutput = Output().value_or(std::vector<std::uint8_t> {});
     EXPECT_FALSE(finalOutput.empty());
+}
+
+std::vector<Shown> GoCommand::MessagesUpTo(std::size_t count, std::optional<Shown> last) const
+{
+    std::vector<Shown> expected(untouchedMessages.begin(), untouchedMessages.begin() + static_cast<std::ptrdiff_t>(count));
+    if (last)
+        expected.push_back(*last);
+    return expected;
+}
+
+std::vector<std::string> GoCommand::StrayFiles() const
+{
+    std::vector<std::string> strays;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        std::string path = entry.path().string();
+        if (path != libraryPath && path != stripPath && path != outputPath)
+            strays.push_back(entry.path().filename().string());
+    }
+    return strays;
 }
 
 void GoCommand::Run(fault_injection::AllocationRefuser refuser, fault_injection::FileFaultHook fileFaults)
 {
     std::filesystem::remove(outputPath);
+    if (previousOutput)
+        WriteFileBytes(outputPath, *previousOutput);
     m_messages.clear();
     m_messages.reserve(8);
     m_descriptorsBefore = OpenDescriptors();
@@ -147,6 +186,11 @@ Shown GoCommand::OutOfMemory() { return { "Out of memory.", GetApplicationTitle(
 
 Shown GoCommand::Complete() { return { "Conversion complete.", kUtilityCaption, MB_OK, nullptr }; }
 
+Shown GoCommand::Question() const
+{
+    return { "Output file " + outputPath + " already exists.\nOverwrite?", kUtilityCaption, MB_ICONWARNING | MB_YESNO, nullptr };
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 static bool NothingLeaked() { return __lsan_do_recoverable_leak_check() == 0; }
@@ -160,6 +204,7 @@ void ExpectCleanAfterRun(const GoCommand& go, long long blocksBefore)
     EXPECT_EQ(go.DescriptorsLeftOpen(), 0);
     EXPECT_EQ(fault_injection::BlocksInUse(), blocksBefore);
     EXPECT_TRUE(NothingLeaked());
+    EXPECT_EQ(go.StrayFiles(), std::vector<std::string> {});
     for (const CString& name : { go.libraryPath, go.stripPath, go.outputPath }) {
         CFile probe;
         EXPECT_TRUE(!std::filesystem::exists(name) || probe.Open(name.c_str(), CFile::modeRead)) << name << " is still held";

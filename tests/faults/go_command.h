@@ -42,14 +42,21 @@ public:
 
     // Direction 0 converts a library of three icons, two of them with
     // grids, to a strip; direction 1 converts an edited strip of it back.
-    explicit GoCommand(int direction);
+    // With `existingOutput`, every run finds an earlier output of other
+    // bytes in its place and is told Yes when it asks to replace it.
+    explicit GoCommand(int direction, bool existingOutput = false);
 
-    // Removes the output, then runs the command with the hooks installed
-    // for the run alone. Boxes are recorded without ever being refused
-    // memory themselves.
+    // Puts the output back as it was before any run (removed, or the
+    // earlier output), then runs the command with the hooks installed for
+    // the run alone. Boxes are recorded without ever being refused memory
+    // themselves.
     void Run(fault_injection::AllocationRefuser refuser = {}, fault_injection::FileFaultHook fileFaults = {});
 
     const std::vector<Shown>& Messages() const { return m_messages; }
+    // The first `count` boxes of an untouched run, then `last`, if any.
+    std::vector<Shown> MessagesUpTo(std::size_t count, std::optional<Shown> last = std::nullopt) const;
+    // Files in the folder that are neither the library, the strip nor the output.
+    std::vector<std::string> StrayFiles() const;
     FileState Output() const { return StateOf(outputPath); }
     OutputSnapshot Snapshot() const;
     bool LibraryUntouched() const { return StateOf(libraryPath) == FileState(library.bytes); }
@@ -62,13 +69,17 @@ public:
     static Shown FileReport(const std::string& text);
     static Shown OutOfMemory();
     static Shown Complete();
+    Shown Question() const;
 
     const int direction;
     TempDir dir;
     LibraryImage library;
     CString libraryPath, stripPath, outputPath;
-    // What an untouched run leaves in the output.
+    // What the output holds before each run, and what an untouched run
+    // leaves there, with the boxes it shows.
+    FileState previousOutput;
     std::vector<std::uint8_t> finalOutput;
+    std::vector<Shown> untouchedMessages;
 
 private:
     CString m_input, m_original;
@@ -84,8 +95,11 @@ bool ExpectOutputAsIn(const GoCommand& go, const OutputSnapshot& before);
 // The names of a conversion in reports: "library to strip", "strip to library".
 const char* DirectionName(int direction);
 
+// The names of a run's setting in reports: "new output", "existing output".
+const char* OutputName(bool existingOutput);
+
 // After a run: every file closed (no descriptor left over, and each file
-// opens exclusively again), no global
+// opens exclusively again), no file left beside them, no global
 // or heap block left over since `blocksBefore`, and, in the sanitizer
 // build, nothing leaked at all.
 void ExpectCleanAfterRun(const GoCommand& go, long long blocksBefore);

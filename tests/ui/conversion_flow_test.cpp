@@ -96,10 +96,10 @@ TEST(ConversionThroughTheDialog, AnExceptionDuringGoIsReportedAndTheDialogStaysU
         EXPECT_TRUE(WidgetOf(dialog)->isVisible());
         EXPECT_TRUE(WidgetOf(dialog)->isEnabled());
 
+        // The failed run left no strip behind, so Go asks nothing this time.
         BoxAnswerer answerer;
-        answerer.Answer(QMessageBox::Yes);
         Click(dialog, IDOK);
-        EXPECT_EQ(answerer.Texts(), (std::vector<std::string> { "Output file " + strip + " already exists.\nOverwrite?", "Conversion complete." }));
+        EXPECT_EQ(answerer.Texts(), std::vector<std::string> { "Conversion complete." });
         EXPECT_EQ(ReadFileBytes(strip).at(0), 'B');
     });
 }
