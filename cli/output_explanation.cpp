@@ -63,7 +63,10 @@ void SayWhy(const CliRequest& request, const FileRoles& roles)
     } else if (probe.kind != FileKind::Missing) {
         const std::string refusal = WriteRefusal(output);
         if (refusal.empty()) {
-            SayAbout(output, "cannot be opened for writing: it may be open in another program");
+            // The new output is written beside the existing one and then
+            // takes its place, so its folder must take a new file too.
+            SayAbout(output, "cannot be replaced: it may be open in another program, or its folder may not take new files");
+            Hint("close it elsewhere or let its folder take new files, or name another output file");
         } else {
             SayAbout(output, refusal);
             Hint("make it writable, or name another output file");
