@@ -1,6 +1,7 @@
 #include "fuzz/conversion_run.h"
 
 #include "fuzz/fuzz_input.h"
+#include "fuzz/fuzz_folder.h"
 #include "fuzz/yes_answering_service.h"
 
 #include "strip_formats/any_strip_decoder.h"
@@ -12,27 +13,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-// In shared memory when the machine has it, so that millions of runs cost
-// no disk; else in the system's temporary folder.
-std::filesystem::path BaseFolder()
-{
-    const char* shared = "/dev/shm";
-    if (::access(shared, W_OK | X_OK) == 0)
-        return shared;
-    return std::filesystem::temp_directory_path();
-}
-
-// One folder for the whole process: a fuzz run makes millions of inputs.
-const TempDir& Folder()
-{
-    static const TempDir folder(BaseFolder());
-    return folder;
-}
 
 bool SameBytes(std::span<const std::uint8_t> a, const std::vector<std::uint8_t>& b)
 {
@@ -109,7 +92,7 @@ ConversionOptions StripFormats()
 
 ConversionRunReport RunConversionsOnInput(std::span<const std::uint8_t> input)
 {
-    const TempDir& folder = Folder();
+    const TempDir& folder = FuzzFolder();
     FuzzFiles split = SplitFuzzInput(input);
     const RunFiles files { split.library, folder.File("library.ico"), folder.File("input.bmp") };
     WriteFileBytes(files.libraryPath, split.library);

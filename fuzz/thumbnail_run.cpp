@@ -1,5 +1,6 @@
 #include "fuzz/thumbnail_run.h"
 
+#include "fuzz/fuzz_folder.h"
 #include "fuzz/yes_answering_service.h"
 #include "platform/core/exception_guard.h"
 #include "tests/support/temp_dir.h"
@@ -10,25 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
-
-// In shared memory when the machine has it, so that millions of runs cost
-// no disk; else in the system's temporary folder.
-std::filesystem::path BaseFolder()
-{
-    const char* shared = "/dev/shm";
-    if (::access(shared, W_OK | X_OK) == 0)
-        return shared;
-    return std::filesystem::temp_directory_path();
-}
-
-const TempDir& Folder()
-{
-    static const TempDir folder(BaseFolder());
-    return folder;
-}
 
 void Broken(const char* promise)
 {
@@ -59,7 +43,7 @@ ThumbnailRunReport DrawThumbnailOfInput(std::span<const std::uint8_t> input)
     static const std::uint32_t sizes[] = { 128, 256, 512, 1024 };
     ThumbnailRunReport report;
     report.size = sizes[input.size() % 4];
-    const std::string library = Folder().File("library.ico");
+    const std::string library = FuzzFolder().File("library.ico");
     WriteFileBytes(library, input);
 
     YesAnsweringService messages;

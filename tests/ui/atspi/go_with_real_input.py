@@ -11,7 +11,6 @@ Each case runs in a session of its own (run_on_accessibility_bus).
 Exits 0 when every case holds, 1 otherwise."""
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -19,7 +18,8 @@ import time
 
 try:
     import pyatspi
-    from gi.repository import GLib
+
+    from bus_checks import check, descendants, failures, start_watchdog, wait_for
 except ImportError:
     # The session wrapper says so and skips the test.
     pyatspi = None
@@ -38,44 +38,7 @@ OUTPUT_NAMES = {0: "toolbar-icons-strip-to-paint-in.bmp", 1: "toolbar-icons-libr
 SUGGESTED = {0: "glyphboard-library-of-toolbar-icons.bmp", 1: "glyphboard-library-of-toolbar-icons-edited.ico"}
 EARLIER = b"an earlier output the user keeps"
 
-failures = []
 program = None
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def watchdog(*_):
-    print("FAIL  the run took too long", flush=True)
-    if program and program.poll() is None:
-        program.kill()
-    os._exit(1)
-
-
-def wait_for(find, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.1)
-    return None
-
-
-def descendants(node, depth=0):
-    if node is None or depth > 12:
-        return
-    try:
-        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
-    except GLib.GError:
-        # A window that closed meanwhile has nothing left to read.
-        return
-    yield node
-    for child in children:
-        yield from descendants(child, depth + 1)
 
 
 def top_windows():
@@ -336,8 +299,7 @@ CASES = ["%d %s %s" % (direction, focus, reply)
 
 def run_one(quintaro, cli, library, label):
     """One case, in the session this process runs in."""
-    signal.signal(signal.SIGALRM, watchdog)
-    signal.alarm(110)
+    start_watchdog(110, lambda: program)
     if label == "nested":
         run_nested_go(cli, library)
     else:

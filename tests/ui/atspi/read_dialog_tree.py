@@ -3,12 +3,12 @@ does: starts the program given on the command line, finds its windows in
 the accessibility tree and checks what they expose. Exits 0 when every
 check holds, 1 otherwise; a watchdog ends a run that hangs."""
 import os
-import signal
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+from bus_checks import check, descendants, failures, start_watchdog, wait_for
 
 TITLE = "Quintaro Conversion Utility"
 HELP_TITLE = "Quintaro Conversion Utility Help"
@@ -16,39 +16,7 @@ EDIT_NAMES = ["Input File Name", "Output File Name", "Original ICO File Name"]
 DIRECTIONS = ["Convert Glyphboard ICO file to BMP", "Convert BMP file to Glyphboard ICO"]
 MISSING_TEXT = "Input and Output File Names are required"
 
-failures = []
 program = None
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def watchdog(*_):
-    print("FAIL  the run took too long", flush=True)
-    if program and program.poll() is None:
-        program.kill()
-    os._exit(1)
-
-
-def wait_for(find, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = find()
-        if found:
-            return found
-        time.sleep(0.2)
-    return None
-
-
-def descendants(node, depth=0):
-    if node is None or depth > 12:
-        return
-    yield node
-    for i in range(node.childCount):
-        yield from descendants(node.getChildAtIndex(i), depth + 1)
 
 
 def application():
@@ -165,8 +133,7 @@ def check_help():
 
 def main():
     global program
-    signal.signal(signal.SIGALRM, watchdog)
-    signal.alarm(100)
+    start_watchdog(100, lambda: program)
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([sys.argv[1]], env=environment)
     try:
