@@ -1,4 +1,5 @@
 #include "cli/console_messages.h"
+#include "cli/console_code_page.h"
 #include "cli/terminal_question.h"
 
 namespace {
@@ -9,9 +10,9 @@ bool IsQuestion(UINT style) { return (style & MB_TYPEMASK) == MB_YESNO; }
 
 void PrintLine(std::FILE* stream, const CString& text)
 {
-    std::fwrite(text.data(), 1, text.size(), stream);
+    WriteText(stream, text);
     if (text.empty() || text.back() != '\n')
-        std::fputc('\n', stream);
+        WriteText(stream, "\n");
     // Both streams often share a terminal: keep the order of the messages.
     std::fflush(stream);
 }

@@ -1,7 +1,7 @@
 // What Windows reads from the executables before they run: the version
 // that Explorer's Properties show, and the application manifest that sets
-// the rights asked for, the systems known, the DPI awareness and, for the
-// dialog, the themed common controls.
+// the rights asked for, the systems known, the DPI awareness, the code
+// page and, for the dialog, the themed common controls.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -81,6 +81,10 @@ TEST(ExecutableResourcesTest, EachCarriesItsApplicationManifest)
         EXPECT_NE(manifest.find("{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"), std::string::npos);
         EXPECT_NE(manifest.find("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"), std::string::npos);
         EXPECT_NE(manifest.find("PerMonitorV2"), std::string::npos);
+        // Names in every script through the 8-bit entry points, and paths
+        // beyond 260 characters where the system allows them.
+        EXPECT_NE(manifest.find(">UTF-8</activeCodePage>"), std::string::npos);
+        EXPECT_NE(manifest.find(">true</longPathAware>"), std::string::npos);
         bool commonControls = manifest.find("Microsoft.Windows.Common-Controls") != std::string::npos;
         EXPECT_EQ(commonControls, executable.showsDialogs);
     }
