@@ -5,8 +5,11 @@
 // system's DPI is read when a process starts.
 #include <windows.h>
 
+#include "platform/win32/icon_from_xpm.h"
 #include "platform/window/cdialog.h"
+#include "platform/window/paint_dc.h"
 #include "platform/window/resource_module.h"
+#include "res/app_icon.h"
 #include "res/quintaro_resources.h"
 #include "res/resource.h"
 
@@ -18,13 +21,49 @@
 
 namespace {
 
-// What the statics need and have, and the About box's icon.
+// What the statics need and have, the About box's icon, and the icons the
+// dialog carries.
 struct Look {
     std::vector<std::string> cutStatics;
     int textStatics = 0;
     HICON icon = nullptr;
     int iconWidth = 0;
+    int smallIconWidth = 0;
+    int bigIconWidth = 0;
 };
+
+// An icon's colour pixels, top-down, 0x00RRGGBB, and its width.
+std::vector<DWORD> IconPixels(HICON icon, int& width)
+{
+    ICONINFO info {};
+    width = 0;
+    if (!icon || !::GetIconInfo(icon, &info))
+        return {};
+    BITMAP bitmap {};
+    ::GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+    width = bitmap.bmWidth;
+    BITMAPINFO format {};
+    format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    format.bmiHeader.biWidth = bitmap.bmWidth;
+    format.bmiHeader.biHeight = -bitmap.bmHeight;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> pixels(static_cast<std::size_t>(bitmap.bmWidth) * static_cast<std::size_t>(bitmap.bmHeight));
+    HDC screen = ::GetDC(nullptr);
+    ::GetDIBits(screen, info.hbmColor, 0, static_cast<UINT>(bitmap.bmHeight), pixels.data(), &format, DIB_RGB_COLORS);
+    ::ReleaseDC(nullptr, screen);
+    ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    return pixels;
+}
+
+int IconWidth(HICON icon)
+{
+    int width = 0;
+    IconPixels(icon, width);
+    return width;
+}
 
 std::string Narrow(const std::wstring& text)
 {
@@ -53,14 +92,7 @@ void MeasureStatic(HWND control, Look& look)
     LONG_PTR kind = ::GetWindowLongPtrW(control, GWL_STYLE) & SS_TYPEMASK;
     if (kind == SS_ICON) {
         look.icon = reinterpret_cast<HICON>(::SendMessageW(control, STM_GETICON, 0, 0));
-        ICONINFO info {};
-        BITMAP bitmap {};
-        if (look.icon && ::GetIconInfo(look.icon, &info)) {
-            ::GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
-            look.iconWidth = bitmap.bmWidth;
-            ::DeleteObject(info.hbmColor);
-            ::DeleteObject(info.hbmMask);
-        }
+        look.iconWidth = IconWidth(look.icon);
         return;
     }
     wchar_t text[256] = {};
@@ -94,6 +126,13 @@ public:
             if (::lstrcmpiW(className, L"Static") == 0)
                 MeasureStatic(child, look);
         }
+        // The window's icons as the conversion dialog gives them: the
+        // resource icon as both.
+        HICON icon = LoadIconA(nullptr, IDI_APP_ICON);
+        SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+        SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+        look.bigIconWidth = IconWidth(reinterpret_cast<HICON>(::SendMessageW(m_hWnd, WM_GETICON, ICON_BIG, 0)));
+        look.smallIconWidth = IconWidth(reinterpret_cast<HICON>(::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0)));
         EndDialog(IDOK);
         return TRUE;
     }
@@ -131,7 +170,59 @@ TEST(DialogLook, TheAboutBoxsIconStaticHoldsTheApplicationIcon)
 {
     Look look = LookOf(IDD_ABOUT_DIALOG);
     ASSERT_NE(look.icon, nullptr) << "STM_GETICON gave no icon";
-    EXPECT_GT(look.iconWidth, 0);
+    EXPECT_EQ(look.iconWidth, ::GetSystemMetrics(SM_CXICON));
+}
+
+TEST(DialogLook, TheWindowsIconsAreMadeAtTheSystemsTwoSizes)
+{
+    Look look = LookOf(IDD_ABOUT_DIALOG);
+    EXPECT_EQ(look.bigIconWidth, ::GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(look.smallIconWidth, ::GetSystemMetrics(SM_CXSMICON));
+}
+
+// Every size Windows and the shell ask for, from artwork of 32 and 16
+// pixels: the largest whole enlargement that fits.
+TEST(IconPlacement, TakesTheLargestWholeEnlargementThatFits)
+{
+    struct Case {
+        int size;
+        int artwork;
+        int factor;
+    };
+    const std::vector<int> widths { 32, 16 };
+    for (Case c : { Case { 16, 16, 1 }, Case { 20, 16, 1 }, Case { 24, 16, 1 }, Case { 32, 32, 1 }, Case { 40, 32, 1 },
+             Case { 48, 16, 3 }, Case { 64, 32, 2 }, Case { 96, 32, 3 }, Case { 256, 32, 8 }, Case { 12, 16, 1 } }) {
+        SCOPED_TRACE(c.size);
+        IconPlacement placement = PlaceIcon(widths, c.size);
+        ASSERT_GE(placement.image, 0);
+        EXPECT_EQ(widths[static_cast<std::size_t>(placement.image)], c.artwork);
+        EXPECT_EQ(placement.factor, c.factor);
+    }
+    EXPECT_EQ(PlaceIcon({}, 32).image, -1);
+}
+
+// Enlarged, each artwork pixel is a square of its own colour: nothing is
+// blended. At 40 pixels the 32-pixel picture sits in the middle.
+TEST(IconPlacement, EnlargedIconsRepeatEachPixelAndCentreWhatIsSmaller)
+{
+    int width32 = 0, width64 = 0, width40 = 0;
+    std::vector<DWORD> artwork = IconPixels(IconFromXpm(ApplicationIcon(), 32), width32);
+    std::vector<DWORD> doubled = IconPixels(IconFromXpm(ApplicationIcon(), 64), width64);
+    std::vector<DWORD> framed = IconPixels(IconFromXpm(ApplicationIcon(), 40), width40);
+    ASSERT_EQ(width32, 32);
+    ASSERT_EQ(width64, 64);
+    ASSERT_EQ(width40, 40);
+    int differing = 0, framedDiffering = 0;
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            differing += doubled[static_cast<std::size_t>(y * 64 + x)] != artwork[static_cast<std::size_t>((y / 2) * 32 + x / 2)];
+    }
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x)
+            framedDiffering += framed[static_cast<std::size_t>((y + 4) * 40 + x + 4)] != artwork[static_cast<std::size_t>(y * 32 + x)];
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(framedDiffering, 0);
 }
 
 // The system's DPI, for the processes started while it lives.
@@ -167,7 +258,7 @@ DWORD RunAtDpi(DWORD dpi)
     ScopedSystemDpi systemDpi(dpi);
     char self[MAX_PATH] = {};
     ::GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string command = std::string("\"") + self + "\" --gtest_filter=DialogLook.Every*:DialogLook.TheAbout*";
+    std::string command = std::string("\"") + self + "\" --gtest_filter=DialogLook.Every*:DialogLook.The*";
     ::SetEnvironmentVariableA("QUINTARO_TEST_DPI", std::to_string(dpi).c_str());
     STARTUPINFOA startup {};
     startup.cb = sizeof startup;

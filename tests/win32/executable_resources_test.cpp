@@ -90,4 +90,23 @@ TEST(ExecutableResourcesTest, EachCarriesItsApplicationManifest)
     }
 }
 
+// The dialog's icon for Explorer and the taskbar, at every size they ask for
+// at any DPI (256 is stored as 0).
+TEST(ExecutableResourcesTest, TheDialogsIconHoldsEverySizeExplorerAsksFor)
+{
+    HMODULE module = ::LoadLibraryExA(QUINTARO_DIALOG_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    std::vector<int> sizes;
+    if (HRSRC found = ::FindResourceA(module, MAKEINTRESOURCEA(128), MAKEINTRESOURCEA(14))) {
+        // GRPICONDIR: reserved, type, count; then 14 bytes an entry, the
+        // width first.
+        const auto* bytes = static_cast<const BYTE*>(::LockResource(::LoadResource(module, found)));
+        int count = bytes[4] | (bytes[5] << 8);
+        for (int i = 0; i < count; ++i)
+            sizes.push_back(bytes[6 + 14 * i] == 0 ? 256 : bytes[6 + 14 * i]);
+    }
+    ::FreeLibrary(module);
+    EXPECT_EQ(sizes, (std::vector<int> { 16, 20, 24, 32, 40, 48, 64, 256 }));
+}
+
 } // namespace
