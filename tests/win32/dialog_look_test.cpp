@@ -30,6 +30,11 @@ struct Look {
     int iconWidth = 0;
     int smallIconWidth = 0;
     int bigIconWidth = 0;
+    // The same after the window was told it is on a monitor of twice the
+    // system's DPI.
+    int iconWidthAtTwice = 0;
+    int smallIconWidthAtTwice = 0;
+    int bigIconWidthAtTwice = 0;
 };
 
 // An icon's colour pixels, top-down, 0x00RRGGBB, and its width.
@@ -133,10 +138,30 @@ public:
         SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
         look.bigIconWidth = IconWidth(reinterpret_cast<HICON>(::SendMessageW(m_hWnd, WM_GETICON, ICON_BIG, 0)));
         look.smallIconWidth = IconWidth(reinterpret_cast<HICON>(::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0)));
+        LookAtTwiceTheDpi();
         EndDialog(IDOK);
         return TRUE;
     }
+
+private:
+    void LookAtTwiceTheDpi();
 };
+
+// The window moved to a monitor of twice the system's DPI, as the
+// system tells a window aware of each monitor's DPI.
+void MeasuredDialog::LookAtTwiceTheDpi()
+{
+    HDC screen = ::GetDC(nullptr);
+    UINT twice = static_cast<UINT>(2 * ::GetDeviceCaps(screen, LOGPIXELSX));
+    ::ReleaseDC(nullptr, screen);
+    RECT frame {};
+    ::GetWindowRect(m_hWnd, &frame);
+    ::SendMessageW(m_hWnd, WM_DPICHANGED, MAKEWPARAM(twice, twice), reinterpret_cast<LPARAM>(&frame));
+    look.bigIconWidthAtTwice = IconWidth(reinterpret_cast<HICON>(::SendMessageW(m_hWnd, WM_GETICON, ICON_BIG, 0)));
+    look.smallIconWidthAtTwice = IconWidth(reinterpret_cast<HICON>(::SendMessageW(m_hWnd, WM_GETICON, ICON_SMALL, 0)));
+    if (HWND icon = ::GetDlgItem(m_hWnd, IDC_ABOUT_ICON))
+        look.iconWidthAtTwice = IconWidth(reinterpret_cast<HICON>(::SendMessageW(icon, STM_GETICON, 0, 0)));
+}
 
 Look LookOf(UINT templateId)
 {
@@ -178,6 +203,16 @@ TEST(DialogLook, TheWindowsIconsAreMadeAtTheSystemsTwoSizes)
     Look look = LookOf(IDD_ABOUT_DIALOG);
     EXPECT_EQ(look.bigIconWidth, ::GetSystemMetrics(SM_CXICON));
     EXPECT_EQ(look.smallIconWidth, ::GetSystemMetrics(SM_CXSMICON));
+}
+
+// Wine tells no window of a DPI change; the message is sent as Windows
+// sends it.
+TEST(DialogLook, TheIconsFollowTheWindowToAMonitorOfTwiceTheDpi)
+{
+    Look look = LookOf(IDD_ABOUT_DIALOG);
+    EXPECT_EQ(look.bigIconWidthAtTwice, 2 * ::GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(look.smallIconWidthAtTwice, 2 * ::GetSystemMetrics(SM_CXSMICON));
+    EXPECT_EQ(look.iconWidthAtTwice, 2 * ::GetSystemMetrics(SM_CXICON));
 }
 
 // Every size Windows and the shell ask for, from artwork of 32 and 16
