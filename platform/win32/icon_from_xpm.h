@@ -6,21 +6,9 @@
 
 #include "platform/window/resource_module.h"
 
-#include <vector>
-
-// Which artwork an icon of some size is made from, and how many times it is
-// enlarged: the largest picture that fits the size, made by repeating each
-// pixel `factor` times both ways (never smoothed); the rest of the square
-// stays transparent around it. `image` is -1 when there is no artwork.
-struct IconPlacement {
-    int image = -1;
-    int factor = 1;
-};
-IconPlacement PlaceIcon(const std::vector<int>& artworkWidths, int size);
-
 // An icon of `size` by `size` pixels made from the images of `resource` as
-// PlaceIcon says; when all artwork is larger, the smallest as it is.
-// nullptr when the resource has no image or an image cannot be read.
+// PlaceIcon (icon_placement.h) says; when all artwork is larger, the
+// smallest as it is. nullptr when the resource has no image or an image cannot be read.
 HICON IconFromXpm(const IconResource& resource, int size);
 
 // For an icon that LoadIconA made from a resource, the same resource's icon

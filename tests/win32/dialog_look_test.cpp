@@ -7,6 +7,7 @@
 
 #include "platform/win32/icon_from_xpm.h"
 #include "platform/window/cdialog.h"
+#include "platform/window/icon_placement.h"
 #include "platform/window/paint_dc.h"
 #include "platform/window/resource_module.h"
 #include "res/app_icon.h"
