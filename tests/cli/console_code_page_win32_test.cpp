@@ -74,7 +74,9 @@ TEST(ConsoleCodePage, ANameIsShownAsItIsAndTheUsersCodePageComesBack)
 {
     TempDir dir;
     // Greek, Japanese and an emoji (two UTF-16 units, four UTF-8 bytes).
-    std::wstring missing = Wide(dir.File("\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac-\u30a2\u30a4\u30b3\u30f3 \U0001F600.ico"));
+    // Joined as bytes: a path of the standard library would convert the
+    // name through another code page.
+    std::wstring missing = Wide(dir.Path().string() + "\\" + "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac-\u30a2\u30a4\u30b3\u30f3 \U0001F600.ico");
     OwnConsole console;
     ASSERT_TRUE(console.Made());
 

@@ -36,7 +36,7 @@ class NamesInEveryScriptTest : public testing::TestWithParam<NamedPlace> {
 protected:
     void SetUp() override
     {
-        std::string folder = m_dir.File(GetParam().folder);
+        std::string folder = Inside(GetParam().folder);
         std::filesystem::create_directory(std::u8string(folder.begin(), folder.end()));
         m_library.Save(Name(".ico"));
     }
@@ -44,8 +44,12 @@ protected:
     // A file of the place's folder: its stem with `suffix`.
     std::string Name(const std::string& suffix) const
     {
-        return m_dir.File(std::string(GetParam().folder) + "/" + GetParam().stem + suffix);
+        return Inside(std::string(GetParam().folder) + "/" + GetParam().stem + suffix);
     }
+
+    // `name` in the test's folder, byte for byte: a path of the standard
+    // library would convert it through another code page on Windows.
+    std::string Inside(const std::string& name) const { return m_dir.Path().string() + "/" + name; }
 
     TempDir m_dir;
     LibraryImage m_library = LibraryBuilder().Icons({ IconSpec {}, IconSpec { .width = 24, .height = 8, .pixelSeed = 3 } }).Build();
