@@ -1,12 +1,16 @@
-// At a console, names in every script are shown as they are, and the
+// At a console, names in every script are shown as they are, the
+// overwrite question names the file and takes the typed answer, and the
 // user's console code page is back once the command line has ended.
-#include <windows.h>
-
+// Without the drawing part of <windows.h>, as the library builder's
+// records have the names of its bitmap headers.
+#include "platform/core/win_types.h"
+#include "tests/support/library_builder.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +43,27 @@ public:
         ::CloseHandle(output);
         screen.resize(read);
         return screen;
+    }
+
+    // Keys as the user types them, waiting in the console's input.
+    static void Type(const std::wstring& keys)
+    {
+        HANDLE input = ::CreateFileA("CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+        std::vector<INPUT_RECORD> records;
+        for (wchar_t key : keys) {
+            INPUT_RECORD record {};
+            record.EventType = KEY_EVENT;
+            record.Event.KeyEvent.wRepeatCount = 1;
+            record.Event.KeyEvent.uChar.UnicodeChar = key;
+            record.Event.KeyEvent.wVirtualKeyCode = key == L'\r' ? VK_RETURN : static_cast<WORD>(::VkKeyScanW(key) & 0xFF);
+            record.Event.KeyEvent.bKeyDown = TRUE;
+            records.push_back(record);
+            record.Event.KeyEvent.bKeyDown = FALSE;
+            records.push_back(record);
+        }
+        DWORD written = 0;
+        ::WriteConsoleInputW(input, records.data(), static_cast<DWORD>(records.size()), &written);
+        ::CloseHandle(input);
     }
 
 private:
@@ -87,6 +112,28 @@ TEST(ConsoleCodePage, ANameIsShownAsItIsAndTheUsersCodePageComesBack)
         << "the console shows: " << testing::PrintToString(screen);
     EXPECT_EQ(::GetConsoleOutputCP(), 437u);
     EXPECT_EQ(::GetConsoleCP(), 437u);
+}
+
+// The overwrite question names the file as it is, and the answer typed at
+// the console is read.
+TEST(ConsoleCodePage, TheOverwriteQuestionNamesTheFileAndTakesTheAnswer)
+{
+    TempDir dir;
+    std::string library = dir.Path().string() + "\\\u0437\u043d\u0430\u0447\u043a\u0438.ico";
+    std::string strip = dir.Path().string() + "\\\u30a2\u30a4\u30b3\u30f3 \U0001F600.bmp";
+    LibraryBuilder().Icons({ IconSpec {} }).Build().Save(library);
+    WriteFileBytes(strip, std::vector<std::uint8_t> { 'o', 'l', 'd' });
+    OwnConsole console;
+    ASSERT_TRUE(console.Made());
+
+    OwnConsole::Type(L"y\r");
+    DWORD status = RunOnConsole(L"\"" + Wide(QUINTARO_CLI) + L"\" to-bmp \"" + Wide(library) + L"\" \"" + Wide(strip) + L"\"");
+    EXPECT_EQ(status, 0u);
+    std::wstring screen = OwnConsole::Screen();
+    EXPECT_NE(screen.find(L"Output file " + Wide(strip) + L" already exists."), std::wstring::npos)
+        << testing::PrintToString(screen);
+    EXPECT_NE(screen.find(L"Conversion complete."), std::wstring::npos) << testing::PrintToString(screen);
+    EXPECT_GT(ReadFileBytes(strip).size(), 3u) << "the answer Yes did not replace the strip";
 }
 
 } // namespace
