@@ -134,4 +134,22 @@ TEST_F(DialogNamesTest, TheBoxShowsAMissingNameAsTyped)
     EXPECT_EQ(AnswerBox(), "\n...Error opening file " + missing + ".\n");
 }
 
+// Chosen through Browse: the name typed into the system's open dialog
+// comes back whole into the field.
+TEST_F(DialogNamesTest, ANameChosenThroughBrowseFillsTheField)
+{
+    AppDriver::Click(dialog, IDC_BROWSE_INPUT);
+    HWND open = app.WaitForWindow("Select File", { dialog });
+    ASSERT_NE(open, nullptr);
+    HWND nameBox = AppDriver::FirstEdit(open);
+    ASSERT_NE(nameBox, nullptr);
+    // The name box has the focus when the open dialog appears.
+    Type(open, stem + ".ico");
+    ASSERT_TRUE(WaitUntil([&] { return AppDriver::Text(nameBox) == stem + ".ico"; }, 10000)) << AppDriver::Text(nameBox);
+    AppDriver::PressKey(open, VK_RETURN);
+    EXPECT_TRUE(app.WaitForWindowGone(open));
+    EXPECT_TRUE(WaitUntil([&] { return ControlText(dialog, IDC_INPUT_FILE) == stem + ".ico"; }, 10000))
+        << ControlText(dialog, IDC_INPUT_FILE);
+}
+
 } // namespace
