@@ -1,8 +1,8 @@
 // How both dialogs look on Windows, made by the window layer from the
 // program's own templates: every text static wide enough for its text, and
 // the About box's icon static holding the application icon. Run at the
-// prefix's DPI, and once more at 192 DPI in a process of its own, as the
-// system's DPI is read when a process starts.
+// prefix's DPI, and once more at 144 and at 192 DPI in processes of their
+// own, as the system's DPI is read when a process starts.
 #include <windows.h>
 
 #include "platform/win32/icon_from_xpm.h"
@@ -311,11 +311,12 @@ DWORD RunAtDpi(DWORD dpi)
     return status;
 }
 
-TEST(DialogLook, AtTwiceTheUsualDpiToo)
+TEST(DialogLook, AtOneAndAHalfAndTwiceTheUsualDpiToo)
 {
     if (ExpectedDpi() != 0)
         GTEST_SKIP() << "already the process at another DPI";
-    EXPECT_EQ(RunAtDpi(192), 0u) << "the tests failed at 192 DPI (their output is above)";
+    for (DWORD dpi : { 144u, 192u })
+        EXPECT_EQ(RunAtDpi(dpi), 0u) << "the tests failed at " << dpi << " DPI (their output is above)";
 }
 
 } // namespace
