@@ -1,4 +1,5 @@
 #include "cli/console_messages.h"
+#include "cli/console_code_page.h"
 #include "cli/terminal_question.h"
 
 #include <algorithm>
@@ -26,9 +27,9 @@ void PrintAnswered(const CString& question, const char* answer)
 
 void PrintLine(std::FILE* stream, const CString& text)
 {
-    std::fwrite(text.data(), 1, text.size(), stream);
+    WriteText(stream, text);
     if (text.empty() || text.back() != '\n')
-        std::fputc('\n', stream);
+        WriteText(stream, "\n");
     // Both streams often share a terminal: keep the order of the messages.
     std::fflush(stream);
 }

@@ -2,6 +2,7 @@
 // message the dialog would show in a box is printed, and the outcome
 // becomes the exit status.
 #include "cli/command_line.h"
+#include "cli/console_code_page.h"
 #include "cli/console_messages.h"
 #include "cli/conversion_command.h"
 #include "cli/diff_command.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    ScopedUtf8Console utf8Console;
     ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     if (!parsed.request)
         return parsed.exitStatus;

@@ -1,4 +1,5 @@
 #include "cli/terminal_question.h"
+#include "cli/console_code_page.h"
 
 #include <cctype>
 #include <cstdio>
@@ -38,7 +39,7 @@ bool ReadLine(CString& line)
 
 bool AskOnTerminal(const CString& question)
 {
-    std::fprintf(stderr, "%s (y/n) ", question.c_str());
+    WriteText(stderr, question + " (y/n) ");
     std::fflush(stderr);
     CString line;
     while (ReadLine(line)) {
@@ -48,7 +49,7 @@ bool AskOnTerminal(const CString& question)
         case Answer::No:
             return false;
         case Answer::Unclear:
-            std::fputs("Please answer y or n: ", stderr);
+            WriteText(stderr, "Please answer y or n: ");
             std::fflush(stderr);
             break;
         }

@@ -23,5 +23,9 @@ constexpr int IDC_ORIGINAL_LABEL = 1009;
 constexpr int IDC_ORIGINAL_FILE = 1010;
 constexpr int IDC_BROWSE_ORIGINAL = 1011;
 
+// The About box's icon: an id of its own, by which the window layer gives
+// the control its icon.
+constexpr int IDC_ABOUT_ICON = 1020;
+
 // Controls without an id of their own.
 constexpr int IDC_STATIC = -1;

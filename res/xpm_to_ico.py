@@ -2,10 +2,14 @@
 """Writes the application icon's XPM images as one Windows .ico file, for
 the executable's icon resource that Explorer shows.
 
-    xpm_to_ico.py OUTPUT.ico IMAGE.xpm [IMAGE.xpm ...]
+    xpm_to_ico.py OUTPUT.ico SIZES IMAGE.xpm [IMAGE.xpm ...]
 
-Each image becomes a 32-bit entry with its transparency mask; "None" is
-the transparent colour, as in the window's own icon.
+SIZES is a comma-separated list of the sizes in pixels the file holds (so
+that Explorer and the shell find a sharp image in every view and at every
+DPI). Each is made as the window layer makes its icons: the largest
+picture that fits, each artwork pixel repeated whole times both ways, never
+smoothed, centred on a transparent square. Each becomes a 32-bit entry with
+its transparency mask; "None" is the transparent colour.
 """
 import re
 import struct
@@ -43,8 +47,31 @@ def icon_image(width, height, rows):
     return header + bytes(pixels) + bytes(mask)
 
 
-def main(output, *images):
-    entries = [read_xpm(path) for path in images]
+def placement(artwork, size):
+    """The artwork and whole factor of the largest picture that fits `size`;
+    of two as large, the larger artwork."""
+    def key(entry):
+        width = entry[0]
+        drawn = width * max(1, size // width)
+        return (drawn <= size, drawn if drawn <= size else -drawn, width)
+    best = max(artwork, key=key)
+    return best, max(1, size // best[0])
+
+
+def placed(artwork, size):
+    (width, height, rows), factor = placement(artwork, size)
+    canvas = max(size, width)
+    left, top = (canvas - width * factor) // 2, (canvas - height * factor) // 2
+    out = [[None] * canvas for _ in range(canvas)]
+    for y in range(height * factor):
+        for x in range(width * factor):
+            out[top + y][left + x] = rows[y // factor][x // factor]
+    return canvas, canvas, out
+
+
+def main(output, sizes, *images):
+    artwork = [read_xpm(path) for path in images]
+    entries = [placed(artwork, int(size)) for size in sizes.split(",")]
     blobs = [icon_image(*entry) for entry in entries]
     offset = 6 + 16 * len(blobs)
     data = struct.pack("<HHH", 0, 1, len(blobs))

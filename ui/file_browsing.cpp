@@ -1,10 +1,10 @@
 // The Browse buttons, and the output name suggested when the output edit
 // gains the focus.
+#include "platform/core/text_cut.h"
 #include "platform/window/win_app.h"
 #include "ui/conversion_dialog.h"
 #include "ui/output_name.h"
 
-#include <algorithm>
 #include <cstring>
 
 void CConversionDialog::Browse(CString& field, BrowseButton button)
@@ -12,9 +12,10 @@ void CConversionDialog::Browse(CString& field, BrowseButton button)
     UpdateData(TRUE);
     RemoveTrailingBackslash(field);
 
-    // A name too long for the buffer is offered cut short.
+    // A name too long for the buffer is offered cut short, after a whole
+    // character.
     char name[kNameBufferSize] = {};
-    std::memcpy(name, field.data(), std::min<std::size_t>(field.size(), kNameBufferSize - 1));
+    std::memcpy(name, field.data(), CutLength(field, kNameBufferSize - 1));
 
     const FileKind& kind = FileKindFor(button, m_nConvType);
     CWnd* owner = AfxGetMainWnd();

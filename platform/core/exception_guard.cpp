@@ -2,6 +2,7 @@
 #include "application_title.h"
 #include "message_box.h"
 #include "platform/core/fill_text.h"
+#include "platform/core/text_cut.h"
 
 #include <new>
 
@@ -51,8 +52,8 @@ CString DescribeFileException(const CFileException& error)
 {
     CString name = error.m_strFileName.empty() ? CString("an unnamed file") : error.m_strFileName;
     CString text = FillText(CauseText(error.m_cause), { name });
-    if (text.size() > kLongestReport)
-        text.resize(kLongestReport);
+    // Cut short, the report still ends with a whole character of the name.
+    text.resize(CutLength(text, kLongestReport));
     return text;
 }
 

@@ -125,7 +125,7 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& control, WindowHandl
         auto* label = new QLabel(parent);
         if ((control.style & SS_TYPEMASK) == SS_ICON) {
             if (HICON icon = LoadIconA(nullptr, control.iconId))
-                label->setPixmap(QPixmap::fromImage(icon->Large()));
+                label->setPixmap(icon->LargeFor(label->devicePixelRatioF()));
         } else {
             label->setText(TextOf(control));
             label->setTextFormat(Qt::PlainText);

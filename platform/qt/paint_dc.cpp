@@ -2,9 +2,13 @@
 #include "platform/window/cwnd.h"
 #include "platform/qt/device_context.h"
 #include "platform/qt/icon_handle.h"
+#include "platform/window/icon_placement.h"
 #include "platform/window/resource_module.h"
 #include "platform/qt/window_handle.h"
 
+#include <QPainter>
+
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -36,7 +40,7 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon)
 {
     if (!dc || !dc->painter || !icon)
         return FALSE;
-    dc->painter->drawImage(QPoint(x, y), icon->Large());
+    dc->painter->drawPixmap(QPoint(x, y), icon->LargeFor(dc->painter->device()->devicePixelRatioF()));
     return TRUE;
 }
 
@@ -73,7 +77,36 @@ QIcon IconHandle::ToIcon() const
     QIcon icon;
     for (const QImage& image : images)
         icon.addPixmap(QPixmap::fromImage(image));
+    for (int size : { 20, 24, 40, 48, 64, 96, 128, 256 })
+        icon.addPixmap(QPixmap::fromImage(OfSize(size)));
     return icon;
+}
+
+QImage IconHandle::OfSize(int size) const
+{
+    std::vector<int> widths;
+    for (const QImage& image : images)
+        widths.push_back(image.width());
+    IconPlacement placement = PlaceIcon(widths, size);
+    if (placement.image < 0)
+        return {};
+    const QImage& artwork = images[static_cast<std::size_t>(placement.image)];
+    QImage enlarged = artwork.convertToFormat(QImage::Format_ARGB32)
+                          .scaled(artwork.width() * placement.factor, artwork.height() * placement.factor,
+                              Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    int canvas = std::max(size, artwork.width());
+    QImage placed(canvas, canvas, QImage::Format_ARGB32);
+    placed.fill(Qt::transparent);
+    QPainter painter(&placed);
+    painter.drawImage(QPoint((canvas - enlarged.width()) / 2, (canvas - enlarged.height()) / 2), enlarged);
+    return placed;
+}
+
+QPixmap IconHandle::LargeFor(qreal ratio) const
+{
+    QPixmap pixmap = QPixmap::fromImage(OfSize(qRound(32 * ratio)));
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
 }
 
 QImage IconHandle::Large() const

@@ -3,6 +3,8 @@
 #include "platform/window/cdialog.h"
 #include "platform/core/exception_guard.h"
 #include "platform/win32/dialog_resource.h"
+#include "platform/win32/dpi_icons.h"
+#include "platform/win32/static_widening.h"
 #include "platform/win32/window_registry.h"
 #include "platform/window/default_processing.h"
 #include "platform/window/paint_dc.h"
@@ -63,6 +65,7 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
         dialog->m_hWnd = window;
         window_registry::Attach(window, dialog);
         SetTemplateIcons(window, *start->dialogTemplate);
+        WidenStaticsToFitText(window);
         BOOL focusFirst = TRUE;
         RunGuarded(window, [&] { focusFirst = dialog->OnInitDialog(); });
         return focusFirst;
@@ -79,7 +82,10 @@ INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARA
     // application's.
     if (message == WM_HELP)
         return Dispatch(*dialog, WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
-    return Dispatch(*dialog, message, wParam, lParam);
+    INT_PTR result = Dispatch(*dialog, message, wParam, lParam);
+    if (message == WM_DPICHANGED)
+        FollowDpiWithIcons(window, LOWORD(wParam));
+    return result;
 }
 
 } // namespace

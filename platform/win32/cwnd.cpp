@@ -2,6 +2,7 @@
 
 #include "platform/window/cwnd.h"
 #include "platform/core/application_title.h"
+#include "platform/win32/icon_from_xpm.h"
 #include "platform/win32/window_registry.h"
 #include "platform/window/cmenu.h"
 
@@ -14,7 +15,15 @@ CWnd* CWnd::FromHandle(HWND window) { return window ? window_registry::Find(wind
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    return m_hWnd ? ::SendMessageA(m_hWnd, message, wParam, lParam) : 0;
+    if (!m_hWnd)
+        return 0;
+    // A resource icon is loaded at the system's large size; as the
+    // window's small icon (title bar, task switcher) it is the resource's
+    // own image for the small size, as Windows' loading of a resource icon
+    // at that size would give, rather than the large one shrunk.
+    if (message == WM_SETICON && wParam == ICON_SMALL)
+        lParam = reinterpret_cast<LPARAM>(ResourceIconOfSize(reinterpret_cast<HICON>(lParam), ::GetSystemMetrics(SM_CXSMICON)));
+    return ::SendMessageA(m_hWnd, message, wParam, lParam);
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -37,12 +37,29 @@ std::wstring Wide(const std::string& utf8)
     return wide;
 }
 
+// The help window carries the program's icons: those of the nearest window
+// up its chain of owners that has any (F1 in the About box, which has none,
+// finds the conversion dialog's).
+void TakeOwnersIcons(HWND window)
+{
+    for (HWND owner = ::GetWindow(window, GW_OWNER); owner; owner = ::GetWindow(owner, GW_OWNER)) {
+        auto big = ::SendMessageW(owner, WM_GETICON, ICON_BIG, 0);
+        auto smallIcon = ::SendMessageW(owner, WM_GETICON, ICON_SMALL, 0);
+        if (big || smallIcon) {
+            ::SendMessageW(window, WM_SETICON, ICON_BIG, big);
+            ::SendMessageW(window, WM_SETICON, ICON_SMALL, smallIcon ? smallIcon : big);
+            return;
+        }
+    }
+}
+
 INT_PTR CALLBACK HelpProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG: {
         const auto* help = reinterpret_cast<const HelpResource*>(lParam);
         ::SetWindowTextW(window, Wide(help->caption).c_str());
+        TakeOwnersIcons(window);
         ::SetDlgItemTextW(window, kTextId, Wide(PlainHelpText(help->markdown)).c_str());
         // The focus on Close, so that the text is not selected and Enter
         // or Escape closes the window.

@@ -6,6 +6,11 @@
 
 #include "platform/window/resource_module.h"
 
-// The image of `resource` nearest to `size` pixels, as an icon; nullptr when
-// the resource has no image or an image cannot be read.
+// An icon of `size` by `size` pixels made from the images of `resource` as
+// PlaceIcon (icon_placement.h) says; when all artwork is larger, the
+// smallest as it is. nullptr when the resource has no image or an image cannot be read.
 HICON IconFromXpm(const IconResource& resource, int size);
+
+// For an icon that LoadIconA made from a resource, the same resource's icon
+// at `size` pixels (made once, then shared); any other icon as it is.
+HICON ResourceIconOfSize(HICON icon, int size);

@@ -28,18 +28,45 @@ CPaintDC::~CPaintDC()
         ::EndPaint(m_session->window, &m_session->paint);
 }
 
-HICON LoadIconA(HINSTANCE, UINT id)
+namespace {
+
+// The icons made from resources, by module, id and size in pixels: each is
+// made once and shared, as the system's resource icons are; another
+// module's icon of the same id is an icon of its own.
+struct MadeIcon {
+    const ResourceModule* module;
+    UINT id;
+    int size;
+    auto operator<=>(const MadeIcon&) const = default;
+};
+
+std::map<MadeIcon, HICON>& MadeIcons()
 {
-    // Loaded once per module and shared, as the system's resource icons
-    // are; another module's icon of the same id is an icon of its own.
-    static std::map<std::pair<const ResourceModule*, UINT>, HICON> loaded;
-    const ResourceModule* module = GetResourceModule();
-    auto found = loaded.find({ module, id });
-    if (found != loaded.end())
+    static std::map<MadeIcon, HICON> made;
+    return made;
+}
+
+HICON IconOfSize(const ResourceModule* module, UINT id, int size)
+{
+    auto found = MadeIcons().find({ module, id, size });
+    if (found != MadeIcons().end())
         return found->second;
     const IconResource* resource = module ? module->FindIcon(id) : nullptr;
-    HICON icon = resource ? IconFromXpm(*resource, ::GetSystemMetrics(SM_CXICON)) : nullptr;
+    HICON icon = resource ? IconFromXpm(*resource, size) : nullptr;
     if (icon)
-        loaded[{ module, id }] = icon;
+        MadeIcons()[{ module, id, size }] = icon;
+    return icon;
+}
+
+} // namespace
+
+HICON LoadIconA(HINSTANCE, UINT id) { return IconOfSize(GetResourceModule(), id, ::GetSystemMetrics(SM_CXICON)); }
+
+HICON ResourceIconOfSize(HICON icon, int size)
+{
+    for (const auto& [made, handle] : MadeIcons()) {
+        if (handle == icon)
+            return IconOfSize(made.module, made.id, size);
+    }
     return icon;
 }

@@ -44,6 +44,17 @@ TEST(FileExceptionReportTest, CutsTheReportTo127Characters)
     EXPECT_EQ(report, ("Disk full while accessing " + name).substr(0, 127));
 }
 
+TEST(FileExceptionReportTest, CutsBeforeACharacterThatDoesNotFitWhole)
+{
+    // Greek letters take two bytes each; the 127th byte is the first half
+    // of one.
+    std::string name = "//";
+    for (int i = 0; i < 60; ++i)
+        name += "\u03b1";
+    std::string report = DescribeFileException(CFileException(CFileException::diskFull, ENOSPC, name));
+    EXPECT_EQ(report, ("Disk full while accessing " + name).substr(0, 126));
+}
+
 TEST(ExceptionGuardTest, ReportsEachKindOwnedByTheWindowWithTheApplicationTitle)
 {
     MessageRecorder messages;

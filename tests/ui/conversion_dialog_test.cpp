@@ -64,7 +64,10 @@ TEST(ConversionDialog, StateRightAfterStartUpWhateverTheArguments)
             EXPECT_EQ(WidgetOf(dialog)->windowTitle(), "Quintaro Conversion Utility");
             EXPECT_EQ(MenuTexts(dialog), (std::vector<std::string> { "&Move", "-", "&Close", "-", "&About Quintaro..." }));
             QIcon icon = WidgetOf(dialog)->windowIcon();
-            EXPECT_EQ(icon.availableSizes(), (QList<QSize> { QSize(32, 32), QSize(16, 16) }));
+            // The artwork, then its whole enlargements for the desktop.
+            EXPECT_EQ(icon.availableSizes(), (QList<QSize> { QSize(32, 32), QSize(16, 16), QSize(20, 20), QSize(24, 24),
+                                                 QSize(40, 40), QSize(48, 48), QSize(64, 64), QSize(96, 96), QSize(128, 128),
+                                                 QSize(256, 256) }));
             EXPECT_NE(dialog.m_hIcon, nullptr);
             EXPECT_EQ(reinterpret_cast<HICON>(dialog.SendMessage(WM_QUERYDRAGICON)), dialog.m_hIcon);
         }, nullptr, arguments);

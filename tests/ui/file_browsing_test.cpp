@@ -120,6 +120,32 @@ TEST(Browse, ACancelKeepsTheEditAndOneBackslashGoes)
     });
 }
 
+// Names in any script: a name too long for the 300-byte buffer is offered
+// cut after a whole character, and a chosen name comes back as it is.
+TEST(Browse, NamesInAnyScriptAreCutOnlyBetweenCharacters)
+{
+    std::string greek = "//", emoji = "/";
+    for (int i = 0; i < 150; ++i)
+        greek += "\u03b1"; // two bytes: bytes 298 and 299 are one
+    for (int i = 0; i < 75; ++i)
+        emoji += "\U0001F600"; // four bytes: bytes 297 to 300 are one
+    RunApplication([&](CConversionDialog& dialog) {
+        FileDialogRecorder recorder;
+        // Pasted: the test's keyboard types ASCII only.
+        dialog.GetDlgItem(IDC_INPUT_FILE)->SetWindowText(greek.c_str());
+        recorder.Cancel();
+        Click(dialog, IDC_BROWSE_INPUT);
+        dialog.GetDlgItem(IDC_INPUT_FILE)->SetWindowText(emoji.c_str());
+        recorder.Choose("/\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac/\u30a2\u30a4\u30b3\u30f3 \U0001F600.ico");
+        Click(dialog, IDC_BROWSE_INPUT);
+
+        ASSERT_EQ(recorder.requests.size(), 2u);
+        EXPECT_EQ(recorder.requests[0].initialName, greek.substr(0, 298));
+        EXPECT_EQ(recorder.requests[1].initialName, emoji.substr(0, 297));
+        EXPECT_EQ(TextOf(dialog, IDC_INPUT_FILE), "/\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac/\u30a2\u30a4\u30b3\u30f3 \U0001F600.ico");
+    });
+}
+
 TEST(OutputSuggestion, TabbingFromTheInputToTheOutputFillsItForTheMode)
 {
     for (int mode : { 0, 1 }) {

@@ -1,7 +1,7 @@
 // What Windows reads from the executables before they run: the version
 // that Explorer's Properties show, and the application manifest that sets
-// the rights asked for, the systems known, the DPI awareness and, for the
-// dialog, the themed common controls.
+// the rights asked for, the systems known, the DPI awareness, the code
+// page and, for the dialog, the themed common controls.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -81,9 +81,32 @@ TEST(ExecutableResourcesTest, EachCarriesItsApplicationManifest)
         EXPECT_NE(manifest.find("{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"), std::string::npos);
         EXPECT_NE(manifest.find("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"), std::string::npos);
         EXPECT_NE(manifest.find("PerMonitorV2"), std::string::npos);
+        // Names in every script through the 8-bit entry points, and paths
+        // beyond 260 characters where the system allows them.
+        EXPECT_NE(manifest.find(">UTF-8</activeCodePage>"), std::string::npos);
+        EXPECT_NE(manifest.find(">true</longPathAware>"), std::string::npos);
         bool commonControls = manifest.find("Microsoft.Windows.Common-Controls") != std::string::npos;
         EXPECT_EQ(commonControls, executable.showsDialogs);
     }
+}
+
+// The dialog's icon for Explorer and the taskbar, at every size they ask for
+// at any DPI (256 is stored as 0).
+TEST(ExecutableResourcesTest, TheDialogsIconHoldsEverySizeExplorerAsksFor)
+{
+    HMODULE module = ::LoadLibraryExA(QUINTARO_DIALOG_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    std::vector<int> sizes;
+    if (HRSRC found = ::FindResourceA(module, MAKEINTRESOURCEA(128), MAKEINTRESOURCEA(14))) {
+        // GRPICONDIR: reserved, type, count; then 14 bytes an entry, the
+        // width first.
+        const auto* bytes = static_cast<const BYTE*>(::LockResource(::LoadResource(module, found)));
+        int count = bytes[4] | (bytes[5] << 8);
+        for (int i = 0; i < count; ++i)
+            sizes.push_back(bytes[6 + 14 * i] == 0 ? 256 : bytes[6 + 14 * i]);
+    }
+    ::FreeLibrary(module);
+    EXPECT_EQ(sizes, (std::vector<int> { 16, 20, 24, 32, 40, 48, 64, 256 }));
 }
 
 } // namespace

@@ -14,21 +14,44 @@
 
 namespace {
 
-// The target of a shortcut, as Explorer resolves it; empty when it is none.
+std::wstring Wide(const std::string& utf8)
+{
+    std::wstring wide(utf8.size(), L'\0');
+    int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), static_cast<int>(wide.size()));
+    wide.resize(static_cast<std::size_t>(length > 0 ? length : 0));
+    return wide;
+}
+
+std::string Utf8(const wchar_t* wide)
+{
+    int length = ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), length, nullptr, nullptr);
+    utf8.pop_back();
+    return utf8;
+}
+
+// The target of a shortcut, as Explorer resolves it: by its item list, which
+// holds every name in UTF-16 (Wine writes the shortcut's plain path in the
+// installer's code page, where a name in another script becomes '?'); empty
+// when it is none.
 std::string ShortcutTarget(const std::string& shortcut)
 {
     std::string target;
     if (FAILED(::CoInitialize(nullptr)))
         return target;
-    IShellLinkA* link = nullptr;
-    if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+    IShellLinkW* link = nullptr;
+    if (SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
             reinterpret_cast<void**>(&link)))) {
         IPersistFile* file = nullptr;
         if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-            std::wstring wide(shortcut.begin(), shortcut.end());
-            char path[MAX_PATH] = {};
-            if (SUCCEEDED(file->Load(wide.c_str(), STGM_READ)) && SUCCEEDED(link->GetPath(path, MAX_PATH, nullptr, 0)))
-                target = path;
+            wchar_t path[MAX_PATH] = {};
+            PIDLIST_ABSOLUTE items = nullptr;
+            if (SUCCEEDED(file->Load(Wide(shortcut).c_str(), STGM_READ)) && SUCCEEDED(link->GetIDList(&items)) && items) {
+                if (::SHGetPathFromIDListW(items, path))
+                    target = Utf8(path);
+                ::CoTaskMemFree(items);
+            }
             file->Release();
         }
         link->Release();
