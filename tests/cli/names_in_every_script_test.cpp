@@ -59,7 +59,7 @@ TEST_P(NamesInEveryScriptTest, RoundTripGivesTheLibraryBackByteForByte)
 {
     ProcessResult toBmp = RunCli({ "to-bmp", Name(".ico"), Name(".bmp") });
     EXPECT_EQ(toBmp.exitStatus, 0) << toBmp.err;
-    EXPECT_EQ(toBmp.out, "Conversion complete.\n");
+    EXPECT_EQ(toBmp.out, "Conversion complete.\nquintaro-cli: " + Name(".bmp") + ": written\n");
 
     ProcessResult toIco = RunCli({ "to-ico", Name(".bmp"), Name(".ico"), Name(" back.ico") });
     EXPECT_EQ(toIco.exitStatus, 0) << toIco.err;
@@ -83,12 +83,14 @@ TEST_P(NamesInEveryScriptTest, MessagesCarryTheNameAsTyped)
 {
     ProcessResult missing = RunCli({ "to-bmp", Name(" missing.ico"), Name(".bmp") });
     EXPECT_EQ(missing.exitStatus, 1);
-    EXPECT_EQ(missing.err, "\n...Error opening file " + Name(" missing.ico") + ".\n");
+    EXPECT_EQ(missing.err.substr(0, missing.err.find("quintaro-cli: ")),
+        "\n...Error opening file " + Name(" missing.ico") + ".\n");
+    EXPECT_NE(missing.err.find("quintaro-cli: " + Name(" missing.ico") + ": "), std::string::npos) << missing.err;
 
     ASSERT_EQ(RunCli({ "to-bmp", Name(".ico"), Name(".bmp") }).exitStatus, 0);
     ProcessResult declined = RunCli({ "to-bmp", "--no", Name(".ico"), Name(".bmp") });
     EXPECT_EQ(declined.exitStatus, 3); // declined
-    EXPECT_EQ(declined.err, "Output file " + Name(".bmp") + " already exists.\nOverwrite?\nAnswered No (--no).\n");
+    EXPECT_EQ(declined.err, "Output file " + Name(".bmp") + " already exists. Overwrite? No (--no).\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, NamesInEveryScriptTest, testing::ValuesIn(kPlaces),
