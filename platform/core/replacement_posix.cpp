@@ -120,8 +120,10 @@ bool MakeTemporary(Replacement& replacement, mode_t mode, CFileException::Cause&
 bool TakeOwnerAndMode(Replacement& replacement, const struct stat& info, CFileException::Cause& cause, int& osError)
 {
     int fd = static_cast<int>(replacement.temporary);
-    if (::fchown(fd, info.st_uid, info.st_gid) != 0)
-        (void)::fchown(fd, static_cast<uid_t>(-1), info.st_gid);
+    if (::fchown(fd, info.st_uid, info.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), info.st_gid) != 0) {
+        // Neither the owner nor the group may be given: the new file stays
+        // the user's own, as a file they write anew would be.
+    }
     if (::fchmod(fd, info.st_mode & 07777) != 0)
         return Fail(errno, cause, osError);
     return true;
