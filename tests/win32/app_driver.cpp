@@ -1,6 +1,8 @@
 #include "tests/win32/app_driver.h"
+#include "tests/support/temp_dir.h"
 
 #include <algorithm>
+#include <exception>
 #include <iterator>
 #include <vector>
 
@@ -198,10 +200,13 @@ void AppDriver::ClickWithMouse(HWND control)
 
 void AppDriver::Type(const std::string& text)
 {
+    std::wstring wide(text.size(), L'\0');
+    int length = ::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), static_cast<int>(wide.size()));
+    wide.resize(static_cast<std::size_t>(std::max(length, 0)));
     std::vector<INPUT> strokes;
-    for (unsigned char c : text) {
-        strokes.push_back(KeyStroke(0, c, KEYEVENTF_UNICODE));
-        strokes.push_back(KeyStroke(0, c, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
+    for (wchar_t unit : wide) {
+        strokes.push_back(KeyStroke(0, static_cast<WORD>(unit), KEYEVENTF_UNICODE));
+        strokes.push_back(KeyStroke(0, static_cast<WORD>(unit), KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
     }
     ::SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
 }
@@ -221,6 +226,20 @@ HWND AppDriver::FocusOf(HWND window)
     GUITHREADINFO info {};
     info.cbSize = sizeof(info);
     return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+std::vector<std::uint8_t> ReadWhenFree(const std::string& name)
+{
+    std::vector<std::uint8_t> bytes;
+    WaitUntil([&] {
+        try {
+            bytes = ReadFileBytes(name);
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }, 10000);
+    return bytes;
 }
 
 DWORD AppDriver::WaitForExit(DWORD milliseconds)

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,7 +41,8 @@ public:
     // A real left click through the system's input queue, near the start
     // of `control` (a box over the dialog may hide the middle of an edit).
     static void ClickWithMouse(HWND control);
-    // Types `text` as the keyboard would, into whatever has the focus.
+    // Types `text` (UTF-8) as the system's Unicode input delivers it, one
+    // UTF-16 unit a key, into whatever has the focus.
     static void Type(const std::string& text);
     // Selects all of the focused edit's text with Home and Shift+End, so
     // that what is typed next replaces it.
@@ -58,6 +60,11 @@ private:
 // `name` as a Windows program names it: a Unix name (a build's own, under
 // Wine) on drive Z:, which holds the Unix root.
 std::string WindowsName(const std::string& name);
+
+// A file's bytes once nobody holds it: the program holds its files
+// exclusively until its command returns, a little after its box is
+// answered, so a refused read is tried again for a while.
+std::vector<std::uint8_t> ReadWhenFree(const std::string& name);
 
 // Runs `step` until it answers true or the time is up.
 bool WaitUntil(const std::function<bool()>& step, DWORD milliseconds);

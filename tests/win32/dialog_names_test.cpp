@@ -18,47 +18,15 @@ namespace {
 
 constexpr const char* kDialogCaption = "Quintaro Conversion Utility";
 
-std::wstring Wide(const std::string& utf8)
-{
-    std::wstring wide(utf8.size(), L'\0');
-    int length = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), static_cast<int>(wide.size()));
-    wide.resize(static_cast<std::size_t>(length));
-    return wide;
-}
-
 // Types `text` into the window that has the keyboard focus in `window`'s
-// program: each UTF-16 unit as a key press and release of its own.
+// program.
 void Type(HWND window, const std::string& text)
 {
     ::SetForegroundWindow(window);
-    std::vector<INPUT> strokes;
-    for (wchar_t unit : Wide(text)) {
-        INPUT stroke {};
-        stroke.type = INPUT_KEYBOARD;
-        stroke.ki.wScan = static_cast<WORD>(unit);
-        stroke.ki.dwFlags = KEYEVENTF_UNICODE;
-        strokes.push_back(stroke);
-        stroke.ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
-        strokes.push_back(stroke);
-    }
-    ::SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
+    AppDriver::Type(text);
 }
 
 std::string ControlText(HWND dialog, int id) { return AppDriver::Text(::GetDlgItem(dialog, id)); }
-
-std::vector<std::uint8_t> ReadWhenFree(const std::string& name)
-{
-    std::vector<std::uint8_t> bytes;
-    WaitUntil([&] {
-        try {
-            bytes = ReadFileBytes(name);
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }, 10000);
-    return bytes;
-}
 
 class DialogNamesTest : public ::testing::Test {
 protected:

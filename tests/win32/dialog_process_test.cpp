@@ -16,24 +16,6 @@ namespace {
 // The boxes have the dialog's caption.
 constexpr const char* kDialogCaption = "Quintaro Conversion Utility";
 
-// A file's bytes once nobody holds it: the program and the tests beside
-// this one hold files exclusively for a moment (the program until its Go
-// command returns, a little after its box is answered), so a refused read
-// is tried again.
-std::vector<std::uint8_t> ReadWhenFree(const std::string& name)
-{
-    std::vector<std::uint8_t> bytes;
-    WaitUntil([&] {
-        try {
-            bytes = ReadFileBytes(name);
-            return true;
-        } catch (const std::exception&) {
-            return false;
-        }
-    }, 10000);
-    return bytes;
-}
-
 class DialogProcessTest : public ::testing::Test {
 protected:
     void SetUp() override
