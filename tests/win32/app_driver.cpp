@@ -1,6 +1,8 @@
 #include "tests/win32/app_driver.h"
 #include "tests/support/temp_dir.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <exception>
 #include <iterator>
@@ -118,6 +120,17 @@ HWND AppDriver::WaitForWindow(const std::string& caption, const std::vector<HWND
 bool AppDriver::WaitForWindowGone(HWND window, DWORD milliseconds)
 {
     return WaitUntil([&] { return !::IsWindow(window) || !::IsWindowVisible(window); }, milliseconds);
+}
+
+std::string AppDriver::AnswerBox(const std::string& caption, HWND dialog)
+{
+    HWND box = WaitForWindow(caption, { dialog });
+    if (!box)
+        return "(no box)";
+    std::string text = StaticTexts(box);
+    Click(box, IDOK);
+    EXPECT_TRUE(WaitForWindowGone(box));
+    return text;
 }
 
 std::string AppDriver::Text(HWND window)

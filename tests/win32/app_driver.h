@@ -21,6 +21,9 @@ public:
     // The first visible top-level window of the program with this caption
     // that is not in `except`; nullptr after the time is up.
     HWND WaitForWindow(const std::string& caption, const std::vector<HWND>& except = {}, DWORD milliseconds = 20000);
+    // The box of this program with `caption` other than `dialog`, answered
+    // with OK; its text, or "(no box)" when none came.
+    std::string AnswerBox(const std::string& caption, HWND dialog);
     // Waits until `window` is gone; false when it stays.
     bool WaitForWindowGone(HWND window, DWORD milliseconds = 20000);
 

@@ -54,16 +54,7 @@ protected:
             << ControlText(dialog, IDC_INPUT_FILE);
     }
 
-    std::string AnswerBox()
-    {
-        HWND box = app.WaitForWindow(kDialogCaption, { dialog });
-        if (!box)
-            return "(no box)";
-        std::string text = AppDriver::StaticTexts(box);
-        AppDriver::Click(box, IDOK);
-        EXPECT_TRUE(app.WaitForWindowGone(box));
-        return text;
-    }
+    std::string AnswerBox() { return app.AnswerBox(kDialogCaption, dialog); }
 
     AppDriver app { QUINTARO_DIALOG_EXE };
     HWND dialog = nullptr;

@@ -31,16 +31,7 @@ protected:
     }
 
     // The box that Go shows, with its text; its OK answers it.
-    std::string AnswerBox()
-    {
-        HWND box = app.WaitForWindow(kDialogCaption, { dialog });
-        if (!box)
-            return "(no box)";
-        std::string text = AppDriver::StaticTexts(box);
-        AppDriver::Click(box, IDOK);
-        EXPECT_TRUE(app.WaitForWindowGone(box));
-        return text;
-    }
+    std::string AnswerBox() { return app.AnswerBox(kDialogCaption, dialog); }
 
     AppDriver app { QUINTARO_DIALOG_EXE };
     HWND dialog = nullptr;
